@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "capacity.h"
+#include "cell_arrays.h"
+#include "cell_kind.h"
+#include "grid_view.h"
+#include "message_port.h"
+
+namespace crossword {
+
+enum class ProgramKind { Editor, Solver };
+
+// The one crossword of a running program and the state every window shares.
+// Strings that come from a layout file hold its Windows-1252 bytes; paths and
+// CurrentFile are the host's file names.
+struct Program {
+  Program(ProgramKind kind, MessagePort& messages) : Kind(kind), Messages(messages) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const ProgramKind Kind;
+  MessagePort& Messages;
+  // The window that draws the grid; must be set before the first commit.
+  GridView* View = nullptr;
+
+  // Text image of the layout file, unscrambled: 1-4 header, 5..GridRows+4
+  // grid lines of exactly 2 * GridCols characters; index 0 unused.
+  std::array<std::string, MaxLayoutLines + 1> LayoutLines;
+  int GridCols = 0;  // equals the numbers of header line 4 whenever a crossword is open
+  int GridRows = 0;
+  SlotArray<std::string> Definitions;
+
+  // Derived from LayoutLines by every redraw; valid inside the grid only.
+  CellArray<char> CellLetters;
+  CellArray<CellKind> CellKinds;
+  CellArray<int> CellNumbers;
+  SlotArray<std::string> SlotWords;
+
+  // "" no crossword open, "NUOVOSCH.TVG" a new one without a name yet.
+  std::string CurrentFile;
+  bool Modified = false;
+  // The committed working copy of the crossword, private to this instance.
+  std::filesystem::path ScratchFile;
+
+  // Drawing state, set by every redraw (pixels of the main window).
+  int CellSize = 0;
+  int GridLeft = 0;
+  int GridTop = 0;
+  std::string GridFontName = "Arial";
+
+  // Editor: 0 no tool, 1 word editing, -1 preview, 3..8 last grid command,
+  // 20 words table. Solver: 0 before a crossword is opened, 1 after, -1 preview.
+  int ToolMode = 0;
+  int EditCol = 0;
+  int EditRow = 0;
+  int EditDir = 0;
+
+  // Solver only: the answers being entered, and when the clock started.
+  SlotArray<std::string> AnswerWords;
+  std::chrono::steady_clock::time_point StartTime{};
+};
+
+// Title of the fatal "not found" message: the editor's keeps its trailing blank.
+const char* ProgramTitle(ProgramKind kind);
+
+// Empties every definition; done before a different crossword is loaded so
+// that none of the previous one shows through.
+void ClearDefinitions(Program& program);
+
+}  // namespace crossword
