@@ -4,12 +4,14 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "capacity.h"
 #include "cell_arrays.h"
 #include "cell_kind.h"
 #include "grid_view.h"
 #include "message_port.h"
+#include "vocabulary_format.h"
 
 namespace crossword {
 
@@ -59,6 +61,15 @@ struct Program {
   int EditCol = 0;
   int EditRow = 0;
   int EditDir = 0;
+
+  // Vocabulary: the file, and its directory read at start-up (indexes 3..15).
+  std::filesystem::path VocabFile = "LESSICO.DAT";
+  std::array<int, MaxWordLength + 1> VocabStart{};
+  std::array<int, MaxWordLength + 1> VocabCount{};
+  // Editor: ordinals (1-based within their length) found by the last
+  // CollectCandidates, ascending; CandidateList[0] is the first of them.
+  std::vector<int> CandidateList;
+  int CandidateCount() const { return static_cast<int>(CandidateList.size()); }
 
   // Solver only: the answers being entered, and when the clock started.
   SlotArray<std::string> AnswerWords;
