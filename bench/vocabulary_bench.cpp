@@ -84,7 +84,7 @@ void SearchOneLetter(benchmark::State& state) {
   const Program& program = Vocabulary();
   std::size_t found = 0;
   for (auto _ : state) {
-    found = SearchVocabulary(program, Length, OneLetter, nullptr).size();
+    found = static_cast<std::size_t>(SearchVocabulary(program, Length, OneLetter, nullptr).Count());
     benchmark::DoNotOptimize(found);
   }
   state.counters["found"] = static_cast<double>(found);

@@ -39,8 +39,6 @@ class Mask {
   int count_ = 0;
 };
 
-bool HoldsHOrQ(std::string_view word) { return word.find_first_of("HQ") != std::string_view::npos; }
-
 bool IsWord(std::string_view bytes) {
   for (char ch : bytes) {
     if (ch < 'A' || ch > 'Z') {
@@ -124,32 +122,54 @@ void CollectCandidates(Program& program, std::string_view mask) {
   }
   const VocabBlock block(program, n);
   const Mask fixed(mask, false);
-  const bool allFree = fixed.AllFree();
+  program.CandidateList.reserve(static_cast<std::size_t>(block.Count()));
+  if (!fixed.AllFree()) {
+    for (int i = 1; i <= block.Count(); ++i) {
+      if (fixed.Fits(block.Word(i))) {
+        program.CandidateList.push_back(i);
+      }
+    }
+    return;
+  }
+  // Few words hold an H or a Q: find those letters in the whole block at
+  // once rather than looking into every word.
+  std::vector<bool> skipped(static_cast<std::size_t>(block.Count()), false);
+  const char* const begin = block.Data();
+  const char* const end = begin + static_cast<std::size_t>(block.Count()) * n;
+  for (char letter : {'H', 'Q'}) {
+    for (const char* at = begin; at < end; ++at) {
+      at = static_cast<const char*>(std::memchr(at, letter, static_cast<std::size_t>(end - at)));
+      if (at == nullptr) {
+        break;
+      }
+      skipped[static_cast<std::size_t>(at - begin) / n] = true;
+    }
+  }
   for (int i = 1; i <= block.Count(); ++i) {
-    const std::string_view word = block.Word(i);
-    if (fixed.Fits(word) && !(allFree && HoldsHOrQ(word))) {
+    if (!skipped[i - 1]) {
       program.CandidateList.push_back(i);
     }
   }
 }
 
-std::vector<std::string> SearchVocabulary(const Program& program, int n, std::string_view pattern,
-                                          SearchObserver* observer) {
-  std::vector<std::string> found;
+VocabSearchResult SearchVocabulary(const Program& program, int n, std::string_view pattern,
+                                   SearchObserver* observer) {
+  VocabSearchResult found(n);
   if (!IsValidLength(n) || static_cast<int>(pattern.size()) != n) {
     return found;
   }
   const VocabBlock block(program, n);
   const Mask fixed(pattern, true);
   const int total = block.Count();
+  found.Reserve(total);
   for (int i = 1; i <= total; ++i) {
     const std::string_view word = block.Word(i);
     if (observer && (i % 100 == 0 || i == total)) {
       observer->OnProgress(i, total);
     }
     if (fixed.Fits(word)) {
-      found.emplace_back(word);
-      if (observer && found.size() == 1) {
+      found.Append(word);
+      if (observer && found.Count() == 1) {
         observer->OnFirstWordFound();
       }
     }

@@ -38,10 +38,32 @@ class SearchObserver {
   virtual void OnFirstWordFound() = 0;
 };
 
+// Words of one length, kept one after another in a single string so that a
+// search finding hundreds of thousands of words stays cheap.
+class VocabSearchResult {
+ public:
+  explicit VocabSearchResult(int length) : length_(length) {}
+  int Count() const { return count_; }
+  // 1 <= k <= Count().
+  std::string_view Word(int k) const {
+    return std::string_view(bytes_).substr(static_cast<std::size_t>(k - 1) * length_, length_);
+  }
+  void Reserve(int words) { bytes_.reserve(static_cast<std::size_t>(words) * length_); }
+  void Append(std::string_view word) {
+    bytes_.append(word);
+    ++count_;
+  }
+
+ private:
+  int length_;
+  int count_ = 0;
+  std::string bytes_;
+};
+
 // Every word of length n (3..15) that fits `pattern` (n positions, a letter
 // or a free mark: blank or "."), in file order. `observer` may be null.
-std::vector<std::string> SearchVocabulary(const Program& program, int n, std::string_view pattern,
-                                          SearchObserver* observer);
+VocabSearchResult SearchVocabulary(const Program& program, int n, std::string_view pattern,
+                                   SearchObserver* observer);
 
 // The mask with every blank shown as ".", for messages.
 std::string DottedMask(std::string_view mask);

@@ -1,11 +1,11 @@
 #include "vocabulary_block.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace crossword {
 
@@ -20,24 +20,25 @@ VocabBlock::VocabBlock(const Program& program, int n) : length_(n) {
   struct stat info {};
   const off_t start = static_cast<off_t>(program.VocabStart[n]) - 1;
   if (::fstat(fd, &info) == 0 && start >= 0 && start < info.st_size) {
-    const auto available = static_cast<long long>((info.st_size - start) / n);
-    const int wanted = static_cast<int>(std::min<long long>(program.VocabCount[n], available));
-    const std::size_t size = static_cast<std::size_t>(wanted) * n;
-    bytes_.reset(new char[size]);
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t got = ::pread(fd, bytes_.get() + done, size - done, start + static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR) {
-        continue;
-      }
-      if (got <= 0) {
-        break;
-      }
-      done += static_cast<std::size_t>(got);
+    const long long available = (info.st_size - start) / n;
+    const int count = static_cast<int>(std::min<long long>(program.VocabCount[n], available));
+    const off_t pageStart = start - start % ::sysconf(_SC_PAGESIZE);
+    const std::size_t bytes = static_cast<std::size_t>(start - pageStart) + static_cast<std::size_t>(count) * n;
+    void* mapping = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, pageStart);
+    if (mapping != MAP_FAILED) {
+      mapping_ = mapping;
+      mappedBytes_ = bytes;
+      words_ = static_cast<const char*>(mapping) + (start - pageStart);
+      count_ = count;
     }
-    count_ = static_cast<int>(done / n);
   }
   ::close(fd);
+}
+
+VocabBlock::~VocabBlock() {
+  if (mapping_ != nullptr) {
+    ::munmap(mapping_, mappedBytes_);
+  }
 }
 
 }  // namespace crossword

@@ -29,6 +29,16 @@ std::string NthWord(int ordinal, int n) {
   return word;
 }
 
+std::vector<std::string> Search(const Program& program, int n, std::string_view pattern,
+                                SearchObserver* observer = nullptr) {
+  const VocabSearchResult result = SearchVocabulary(program, n, pattern, observer);
+  std::vector<std::string> words;
+  for (int k = 1; k <= result.Count(); ++k) {
+    words.emplace_back(result.Word(k));
+  }
+  return words;
+}
+
 class RecordingObserver : public SearchObserver {
  public:
   std::vector<std::pair<int, int>> progress;
@@ -114,9 +124,9 @@ TEST_F(VocabularyTest, MFreeFreeAFindsTheWordsInFileOrder) {
   Collect("M  A");
   EXPECT_EQ(Candidates(), (std::vector<std::string>{"MELA", "MOLA", "MALA", "MUSA", "MHZA"}));
   EXPECT_EQ(program.CandidateList, (std::vector<int>{1, 3, 5, 6, 7}));
-  EXPECT_EQ(SearchVocabulary(program, 4, "M..A", nullptr),
+  EXPECT_EQ(Search(program, 4, "M..A"),
             (std::vector<std::string>{"MELA", "MOLA", "MALA", "MUSA", "MHZA"}));
-  EXPECT_EQ(SearchVocabulary(program, 4, "M  A", nullptr).size(), 5u);
+  EXPECT_EQ(Search(program, 4, "M  A").size(), 5u);
   EXPECT_TRUE(MaskHasMatch(program, "M..A"));
   EXPECT_FALSE(MaskHasMatch(program, "Z..A"));
   EXPECT_FALSE(MaskHasMatch(program, "M..Z"));
@@ -132,7 +142,7 @@ TEST_F(VocabularyTest, ALengthWithoutWordsFindsNothingAndReportsNoProgress) {
   EXPECT_FALSE(MaskHasMatch(program, "A     "));
   Collect("      ");
   EXPECT_EQ(program.CandidateCount(), 0);
-  EXPECT_TRUE(SearchVocabulary(program, 6, "......", &observer).empty());
+  EXPECT_TRUE(Search(program, 6, "......", &observer).empty());
   EXPECT_TRUE(observer.progress.empty());
   EXPECT_EQ(observer.firstWordSignals, 0);
 }
@@ -148,7 +158,7 @@ TEST_F(VocabularyTest, LengthsOutsideThreeToFifteenAreRefusedCleanly) {
   EXPECT_EQ(ReadVocabWord(program, 1, 16), "");
   EXPECT_EQ(ReadVocabWord(program, 0, 4), "");
   EXPECT_EQ(ReadVocabWord(program, 8, 4), "");
-  EXPECT_TRUE(SearchVocabulary(program, 16, std::string(16, '.'), nullptr).empty());
+  EXPECT_TRUE(Search(program, 16, std::string(16, '.')).empty());
 }
 
 TEST_F(VocabularyTest, WordsFarIntoTheirBlockAreReadFromTheRightPlace) {
@@ -162,7 +172,7 @@ TEST_F(VocabularyTest, WordsFarIntoTheirBlockAreReadFromTheRightPlace) {
   EXPECT_EQ(ReadVocabWord(program, 7000, 5), NthWord(6999, 5));
   Collect(NthWord(8998, 5));
   EXPECT_EQ(program.CandidateList, std::vector<int>{8999});
-  EXPECT_EQ(SearchVocabulary(program, 5, NthWord(8999, 5), nullptr), std::vector<std::string>{NthWord(8999, 5)});
+  EXPECT_EQ(Search(program, 5, NthWord(8999, 5)), std::vector<std::string>{NthWord(8999, 5)});
 }
 
 TEST_F(VocabularyTest, SearchReportsProgressEveryHundredWordsAndAtTheLast) {
@@ -172,7 +182,7 @@ TEST_F(VocabularyTest, SearchReportsProgressEveryHundredWordsAndAtTheLast) {
   }
   WriteAndLoad(words);
   RecordingObserver observer;
-  const auto found = SearchVocabulary(program, 4, "AA..", &observer);
+  const auto found = Search(program, 4, "AA..", &observer);
   EXPECT_EQ(observer.progress, (std::vector<std::pair<int, int>>{{100, 250}, {200, 250}, {250, 250}}));
   EXPECT_EQ(found.size(), 250u);
   EXPECT_EQ(observer.firstWordSignals, 1);
@@ -224,7 +234,7 @@ TEST_F(VocabularyTest, AFileShortenedAfterStartUpIsNeverReadPastItsEnd) {
   Collect("M  A");
   EXPECT_EQ(program.CandidateList, (std::vector<int>{1, 3}));
   EXPECT_EQ(ReadVocabWord(program, 5, 4), "");
-  EXPECT_EQ(SearchVocabulary(program, 4, "....", nullptr).size(), 3u);
+  EXPECT_EQ(Search(program, 4, "....").size(), 3u);
 }
 
 TEST(DottedMaskTest, BlanksAreShownAsDots) {
