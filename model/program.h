@@ -55,6 +55,11 @@ struct Program {
   int GridTop = 0;
   std::string GridFontName = "Arial";
 
+  // Screen-wide pointer shape, part of the editor's state: 0 default,
+  // 2 cross (white-cell tool), 4 small square (black-cell tool), 7 up-down
+  // and 9 left-right arrow (word under the pointer), 11 hourglass.
+  int MousePointer = 0;
+
   // Editor: 0 no tool, 1 word editing, -1 preview, 3..8 last grid command,
   // 20 words table. Solver: 0 before a crossword is opened, 1 after, -1 preview.
   int ToolMode = 0;

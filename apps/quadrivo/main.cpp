@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "editor/form1.h"
+#include "model/program.h"
+#include "platform/qt_message_port.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Quadrivo");
+  QApplication::setWindowIcon(QIcon(":/icons/quadrivo.xpm"));
+
+  // A name with blanks may reach us split into several arguments: it is one
+  // file name. A relative name is relative to where the user started us.
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  QString commandLine = arguments.join(' ');
+  if (!commandLine.isEmpty()) {
+    commandLine = QFileInfo(QDir::current(), commandLine).absoluteFilePath();
+  }
+
+  // The working copy lives in a directory of this instance alone.
+  QTemporaryDir scratchDirectory(QDir(QDir::tempPath()).filePath("quadrivo-XXXXXX"));
+  platform::QtMessagePort messages("Quadrivo", [&scratchDirectory] { scratchDirectory.remove(); });
+  crossword::Program program(crossword::ProgramKind::Editor, messages);
+  program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
+
+  editor::Form1 window(program, {QCoreApplication::applicationDirPath(), commandLine});
+  messages.SetParentWindow(&window);
+  window.StartUp();
+  window.show();
+  return QApplication::exec();
+}

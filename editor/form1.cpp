@@ -1,0 +1,609 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#include <functional>
+
+#include "about_dialog.h"
+#include "form1_texts.h"
+#include "model/layout_copy.h"
+#include "model/layout_file.h"
+#include "model/vocabulary.h"
+#include "model/windows1252.h"
+#include "platform/help_viewer.h"
+#include "platform/persistent_canvas.h"
+#include "platform/screen_pointer.h"
+#include "platform/three_d_controls.h"
+#include "render/redraw_grid.h"
+
+namespace editor {
+namespace {
+
+namespace texts = form1_texts;
+using crossword::SizeChange;
+using platform::SetScreenPointer;
+
+constexpr int TwipsPerPixel = 15;
+constexpr int ButtonTop = 1;
+
+struct ToolbarButton {
+  int number;
+  int leftTwips;
+  int widthTwips;
+  const char* strip;
+  const char* hint;
+  const char* picture;
+  bool withoutCrossword;
+};
+
+// Left to right; Command3D15 takes the place of the editing buttons during
+// the print preview.
+constexpr ToolbarButton Toolbar[] = {
+    {9, 180, 375, "Nuovo cruciverba ", " Nuovo cruciverba ", "nuovo", true},
+    {10, 540, 375, "Apri cruciverba ", " Apri cruciverba ", "apri", true},
+    {11, 900, 390, "Salva cruciverba ", " Salva cruciverba ", "salva", false},
+    {2, 1440, 375, "Stampa cruciverba ", " Stampa cruciverba ", "stampa", false},
+    {14, 1800, 375, " Anteprima di Stampa ", " Anteprima di Stampa ", "anteprima", false},
+    {3, 2430, 390, "Aggiunge colonna ", " Aggiunge colonna ", "aggiungi_colonna", false},
+    {4, 2790, 375, "Toglie colonna ", " Toglie colonna ", "togli_colonna", false},
+    {5, 3240, 375, "Aggiunge riga ", " Aggiunge riga ", "aggiungi_riga", false},
+    {6, 3600, 390, "Toglie riga ", " Toglie riga ", "togli_riga", false},
+    {7, 4095, 390, "Mette casella nera ", " Mette casella nera ", "casella_nera", false},
+    {8, 4455, 375, "Mette casella bianca ", " Mette casella bianca ", "casella_bianca", false},
+    {1, 5085, 375, "Estrazione autom. parole ", " Estrazione autom. parole ", "estrazione", false},
+    {13, 5625, 375, "Tabella parole/definizioni ", " Tabella parole/definizioni ", "tabella", false},
+    {12, 6030, 375, "Edit parole/definizioni ", " Edit parole/definizioni ", "edit_parola", false},
+    {15, 2430, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
+};
+
+const ToolbarButton& ToolbarEntry(int number) {
+  for (const auto& entry : Toolbar) {
+    if (entry.number == number) {
+      return entry;
+    }
+  }
+  return Toolbar[0];
+}
+
+QString FromModel(const std::string& bytes) {
+  return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
+}
+
+}  // namespace
+
+Form1::Form1(crossword::Program& program, StartOptions options)
+    : program_(program), options_(std::move(options)) {
+  setObjectName("Form1");
+  setWindowTitle(texts::DesignCaption);
+  program_.View = this;
+
+  canvas_ = new platform::PersistentCanvas(render::WindowBackground(), this);
+  canvas_->setObjectName("ClientArea");
+  setCentralWidget(canvas_);
+  QPalette palette = canvas_->palette();
+  palette.setColor(QPalette::Window, render::WindowBackground());
+  setPalette(palette);
+
+  Panel3D1 = new platform::SSPanel("Panel3D1", canvas_);
+  Panel3D1->setGeometry(-90 / TwipsPerPixel, -45 / TwipsPerPixel, 9195 / TwipsPerPixel, 510 / TwipsPerPixel);
+  Panel3D1->setText(texts::PanelDesignCaption);
+  Panel3D1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Panel3D1->setIndent(12);
+
+  Picture1 = new QLabel(canvas_);
+  Picture1->setObjectName("Picture1");
+  Picture1->setGeometry(2610 / TwipsPerPixel, 765 / TwipsPerPixel, 3525 / TwipsPerPixel, 2850 / TwipsPerPixel);
+
+  BuildToolbar();
+
+  Label1 = new QLabel(canvas_);
+  Label1->setObjectName("Label1");
+  Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Label1->setAutoFillBackground(true);
+  QPalette hint = Label1->palette();
+  hint.setColor(QPalette::Window, QColor(255, 255, 224));
+  hint.setColor(QPalette::WindowText, Qt::black);
+  Label1->setPalette(hint);
+  QFont hintFont;
+  hintFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Sans Serif"});
+  hintFont.setPointSizeF(8.25);
+  Label1->setFont(hintFont);
+  Label1->setMouseTracking(true);
+  Label1->installEventFilter(this);
+  Label1->setGeometry(405 / TwipsPerPixel, 810 / TwipsPerPixel, 510 / TwipsPerPixel, 225 / TwipsPerPixel);
+
+  BuildMenus();
+
+  connect(canvas_, &platform::PersistentCanvas::mousePressed, this, &Form1::GridMouseDown);
+  connect(canvas_, &platform::PersistentCanvas::mouseMoved, this, &Form1::GridMouseMove);
+  connect(canvas_, &platform::PersistentCanvas::resized, this, &Form1::OnCanvasResized);
+  connect(Panel3D1, &platform::SSPanel::mouseMoved, this, [this] {
+    HideHint();
+    SetStatus(texts::IdleStatus);
+    if (program_.MousePointer != platform::PointerCross && program_.MousePointer != platform::PointerIcon) {
+      SetPointer(platform::PointerDefault);
+    }
+  });
+}
+
+Form1::~Form1() {
+  if (program_.View == this) {
+    program_.View = nullptr;
+  }
+}
+
+void Form1::BuildToolbar() {
+  for (const auto& entry : Toolbar) {
+    const QString name = QString("Command3D%1").arg(entry.number);
+    auto* button = new platform::SSCommand(name, canvas_);
+    button->setGeometry(entry.leftTwips / TwipsPerPixel, ButtonTop, entry.widthTwips / TwipsPerPixel,
+                        375 / TwipsPerPixel);
+    if (entry.picture != nullptr) {
+      button->setIcon(QIcon(QString(":/icons/%1.xpm").arg(entry.picture)));
+      button->setIconSize(QSize(20, 20));
+    } else {
+      button->setText("Chiudi");
+      button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    button->setVisible(entry.withoutCrossword);
+    commands_[entry.number] = button;
+    connect(button, &platform::SSCommand::mouseMoved, this, [this, number = entry.number] { ShowHoverHelp(number); });
+  }
+  commands_[15]->setVisible(false);
+
+  const auto notYet = [this] { program_.Messages.Tell(texts::NotYetAvailable); };
+  const std::pair<int, std::function<void()>> clicks[] = {
+      {9, [this] { New(); }},
+      {10, [this] { Open(); }},
+      {11, [this] { Save(); }},
+      {2, notYet},
+      {14, notYet},
+      {3, [this] { RunSizeChange(SizeChange::AddColumn); }},
+      {4, [this] { RunSizeChange(SizeChange::RemoveColumn); }},
+      {5, [this] { RunSizeChange(SizeChange::AddRow); }},
+      {6, [this] { RunSizeChange(SizeChange::RemoveRow); }},
+      {7, [this] { SelectBlackTool(); }},
+      {8, [this] { SelectWhiteTool(); }},
+      {1, notYet},
+      {13, [this, notYet] {
+         SetPointer(platform::PointerDefault);
+         notYet();
+       }},
+      {12, [this] { SelectWordMode(); }},
+      {15, notYet},
+  };
+  for (const auto& [number, run] : clicks) {
+    connect(commands_[number], &QToolButton::clicked, this, run);
+  }
+}
+
+void Form1::BuildMenus() {
+  struct Item {
+    const char* name;
+    const char* text;
+    QKeySequence shortcut;
+    std::function<void()> run;
+  };
+  const auto notYet = [this] { program_.Messages.Tell(texts::NotYetAvailable); };
+  const auto fromMenu = [this](SizeChange change) {
+    return [this, change] {
+      SetPointer(platform::PointerDefault);
+      RunSizeChange(change);
+    };
+  };
+  const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
+    for (const auto& item : items) {
+      if (item.name == nullptr) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(item.text);
+      action->setObjectName(item.name);
+      action->setShortcut(item.shortcut);
+      connect(action, &QAction::triggered, this, item.run);
+    }
+  };
+
+  QMenu* file = menuBar()->addMenu("&File");
+  addItems(file, {{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }},
+                  {"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
+                  {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
+                  {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }}});
+  Meno3 = file->addSeparator();
+  Meno3->setObjectName("Meno3");
+  addItems(file, {{"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), notYet},
+                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"), notYet},
+                  {nullptr, nullptr, {}, {}},
+                  {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
+
+  MenuEdit = menuBar()->addMenu("&Edit");
+  MenuEdit->setObjectName("MenuEdit");
+  addItems(MenuEdit, {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
+                      {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
+                      {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
+                      {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
+                      {nullptr, nullptr, {}, {}},
+                      {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
+                      {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
+                      {nullptr, nullptr, {}, {}},
+                      {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
+                      {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"), [this, notYet] {
+                         program_.ToolMode = 20;
+                         HideHint();
+                         SetPointer(platform::PointerDefault);
+                         notYet();
+                       }}});
+
+  MenuUtiliti = menuBar()->addMenu("&Utilita'");
+  MenuUtiliti->setObjectName("MenuUtiliti");
+  addItems(MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this, notYet] {
+                            program_.ToolMode = 0;
+                            HideHint();
+                            notYet();
+                          }},
+                         {nullptr, nullptr, {}, {}},
+                         {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, notYet}});
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  addItems(help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
+                  {nullptr, nullptr, {}, {}},
+                  {"MenuInfo", "&Info su Quadrivo ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
+}
+
+QAction* Form1::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+QString Form1::StatusText() const { return Panel3D1->text(); }
+
+void Form1::StartUp() {
+  QDir::setCurrent(options_.programDirectory);
+  QFile::remove(QString::fromStdString(program_.ScratchFile.string()));
+  program_.VocabFile = QDir(options_.programDirectory).filePath("LESSICO.DAT").toStdString();
+  crossword::LoadVocabIndex(program_);
+  program_.Modified = false;
+  if (program_.GridFontName.empty()) {
+    program_.GridFontName = "Arial";
+  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    setGeometry(screen->availableGeometry());
+  }
+  for (auto* button : commands_) {
+    if (button != nullptr) {
+      button->move(button->x(), ButtonTop);
+    }
+  }
+  Panel3D1->setGeometry(Panel3D1->x(), ButtonTop - 7, canvas_->width() + 10, Panel3D1->height());
+  RefreshCommandState();
+  if (options_.commandLine.isEmpty()) {
+    const QPixmap logo(QDir(options_.programDirectory).filePath(texts::LogoFile));
+    Picture1->setPixmap(logo);
+    Picture1->resize(logo.isNull() ? Picture1->size() : logo.size());
+    PlaceLogo();
+  } else {
+    Picture1->move(Picture1->x(), height());
+  }
+  HideHint();
+}
+
+void Form1::PlaceLogo() {
+  const int left = (canvas_->width() - Picture1->width()) / 2;
+  const int top = (canvas_->height() - Picture1->height() + Panel3D1->height()) / 2;
+  Picture1->move(left, top);
+}
+
+void Form1::OnCanvasResized() {
+  Panel3D1->resize(canvas_->width() + 10, Panel3D1->height());
+  if (Picture1->isVisible() && options_.commandLine.isEmpty()) {
+    PlaceLogo();
+  }
+  if (HasCrossword()) {
+    RedrawGrid();
+  }
+}
+
+bool Form1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !exited_) {
+    Activate();
+  }
+  return QMainWindow::event(event);
+}
+
+void Form1::Activate() {
+  if (!options_.commandLine.isEmpty() && CommandLineFile.isEmpty()) {
+    CommandLineFile = options_.commandLine;
+    program_.CurrentFile = CommandLineFile.toStdString();
+    crossword::LoadCrossword(program_, program_.CurrentFile);
+    if (!crossword::CopyLayoutFile(program_.CurrentFile, program_.ScratchFile)) {
+      program_.Messages.Tell("Errore di scrittura del file!");
+    }
+    RedrawGrid();
+  }
+  RefreshCommandState();
+}
+
+void Form1::RefreshCommandState() {
+  canvas_->Clear();
+  const bool open = HasCrossword();
+  for (int number = 1; number <= 14; ++number) {
+    if (number != 9 && number != 10) {
+      commands_[number]->setVisible(open);
+    }
+  }
+  for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima"}) {
+    Action(name)->setEnabled(open);
+  }
+  MenuEdit->menuAction()->setEnabled(open);
+  MenuUtiliti->menuAction()->setEnabled(open);
+  Meno3->setEnabled(open);
+  if (open) {
+    crossword::LoadCrossword(program_, program_.ScratchFile);
+    RedrawGrid();
+  }
+}
+
+void Form1::RedrawGrid() {
+  const render::WindowMetrics metrics{canvas_->width(), canvas_->height(), Panel3D1->height(),
+                                      commands_[1]->height()};
+  render::RedrawGrid(program_, canvas_->Image(), metrics);
+  setWindowTitle(render::GridCaption(program_));
+  canvas_->update();
+}
+
+void Form1::AskSaveIfModified() {
+  const std::string text = texts::AskSaveBefore + program_.CurrentFile + texts::AskSaveAfter;
+  if (program_.Messages.Confirm(text, texts::AskSaveTitle)) {
+    Save();
+  }
+}
+
+void Form1::Save() {
+  SetPointer(platform::PointerDefault);
+  RedrawGrid();
+  HideHint();
+  if (program_.CurrentFile.empty() || program_.CurrentFile == texts::NewCrosswordFile) {
+    SaveAs();
+  } else {
+    crossword::SaveCrossword(program_, program_.CurrentFile);
+  }
+}
+
+void Form1::SaveAs() {
+  SetPointer(platform::PointerDefault);
+  HideHint();
+  program_.Messages.Tell(texts::NotYetAvailable);
+}
+
+void Form1::New() {
+  SetPointer(platform::PointerHourglass);
+  if (Picture1->isVisible()) {
+    Picture1->setVisible(false);
+    canvas_->Clear();
+  }
+  HideHint();
+  setEnabled(false);
+  if (program_.Modified) {
+    AskSaveIfModified();
+  }
+  setEnabled(true);
+  SetPointer(platform::PointerDefault);
+  program_.Messages.Tell(texts::NotYetAvailable);
+}
+
+void Form1::Open() {
+  SetPointer(platform::PointerHourglass);
+  if (Picture1->isVisible()) {
+    Picture1->setVisible(false);
+    canvas_->Clear();
+  }
+  HideHint();
+  if (program_.Modified) {
+    AskSaveIfModified();
+  }
+  SetPointer(platform::PointerDefault);
+  program_.Messages.Tell(texts::NotYetAvailable);
+}
+
+void Form1::Help() {
+  HideHint();
+  SetPointer(platform::PointerDefault);
+  if (helpViewer_ == nullptr) {
+    helpViewer_ = new platform::HelpViewer(this);
+  }
+  const QString path = QDir(options_.programDirectory).filePath(texts::HelpFile);
+  if (!helpViewer_->ShowDocument(path, texts::HelpTitle)) {
+    program_.Messages.Tell(texts::HelpMissing, crossword::MessageIcon::Question);
+  }
+}
+
+void Form1::About() {
+  HideHint();
+  SetPointer(platform::PointerDefault);
+  AboutDialog dialog(this);
+  dialog.exec();
+}
+
+void Form1::Exit() {
+  if (exited_) {
+    return;
+  }
+  exited_ = true;
+  QFile::remove(QString::fromStdString(program_.ScratchFile.string()));
+  HideHint();
+  SetPointer(platform::PointerDefault);
+  if (program_.Modified) {
+    AskSaveIfModified();
+  }
+  if (helpViewer_ != nullptr) {
+    helpViewer_->close();
+  }
+  QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Exit();
+  event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label1 && event->type() == QEvent::MouseMove) {
+    Label1->move(Label1->x(), canvas_->height());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::ShowHoverHelp(int number) {
+  const ToolbarButton& entry = ToolbarEntry(number);
+  SetStatus(entry.strip);
+  SetHint(entry.hint, commands_[number]->x(), Panel3D1->height() - 5);
+  if (number != 11 && program_.MousePointer != platform::PointerCross &&
+      program_.MousePointer != platform::PointerIcon) {
+    SetPointer(platform::PointerDefault);
+  }
+}
+
+void Form1::SetStatus(const QString& text) {
+  if (Panel3D1->text() != text) {
+    Panel3D1->setText(text);
+  }
+}
+
+void Form1::SetHint(const QString& text, int left, int top) {
+  if (Label1->text() != text) {
+    Label1->setText(text);
+    Label1->adjustSize();
+  }
+  Label1->move(left, top);
+  Label1->raise();
+}
+
+void Form1::HideHint() { Label1->move(Label1->x(), canvas_->height() + 1); }
+
+void Form1::SetPointer(int shape) { SetScreenPointer(program_, shape); }
+
+void Form1::RunSizeChange(SizeChange change) {
+  if (const auto refusal = crossword::SizeChangeRefusal(program_, change)) {
+    program_.Messages.Tell(*refusal);
+    return;
+  }
+  SetPointer(platform::PointerHourglass);
+  HideHint();
+  canvas_->Clear();
+  crossword::ApplySizeChange(program_, change);
+  SetPointer(platform::PointerDefault);
+}
+
+void Form1::SelectBlackTool() {
+  if (program_.ToolMode == -1) {
+    RedrawGrid();
+  }
+  program_.ToolMode = 7;
+  SetPointer(platform::PointerIcon);
+  SetStatus(texts::BlackToolStatus);
+}
+
+void Form1::SelectWhiteTool() {
+  if (program_.ToolMode == -1) {
+    RedrawGrid();
+  }
+  program_.ToolMode = 8;
+  SetPointer(platform::PointerCross);
+  SetStatus(texts::WhiteToolStatus);
+}
+
+void Form1::SelectWordMode() {
+  SetPointer(platform::PointerDefault);
+  RedrawGrid();
+  program_.ToolMode = 1;
+}
+
+void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
+  const int pointer = program_.MousePointer;
+  if (pointer != platform::PointerCross && pointer != platform::PointerIcon && program_.ToolMode != 1) {
+    return;
+  }
+  const auto cell = crossword::CellAtPoint(program_, x, y);
+  if (!cell || button != Qt::LeftButton) {
+    SetPointer(platform::PointerDefault);
+    return;
+  }
+  if (pointer == platform::PointerIcon) {
+    SetPointer(platform::PointerHourglass);
+    crossword::MakeCellBlack(program_, cell->col, cell->row);
+    SetPointer(platform::PointerIcon);
+  } else if (pointer == platform::PointerCross) {
+    SetPointer(platform::PointerHourglass);
+    crossword::MakeCellWhite(program_, cell->col, cell->row);
+    SetPointer(platform::PointerCross);
+  } else {
+    HideHint();
+    program_.EditCol = cell->col;
+    program_.EditRow = cell->row;
+    if (pointer == platform::PointerLeftRight) {
+      EditWordAt(cell->col, cell->row, crossword::Across);
+    } else if (pointer == platform::PointerUpDown) {
+      EditWordAt(cell->col, cell->row, crossword::Down);
+    }
+  }
+}
+
+void Form1::EditWordAt(int col, int row, int dir) {
+  program_.EditDir = dir;
+  if (program_.SlotWords(col, row, dir).size() > crossword::MaxWordLength) {
+    program_.Messages.Tell(dir == crossword::Across ? texts::AcrossTooLong : texts::DownTooLong);
+  }
+}
+
+void Form1::GridMouseMove(int x, int y) {
+  if (program_.MousePointer == platform::PointerCross) {
+    SetHint(texts::WhiteHoverLabel, x, y + 12);
+    SetStatus(texts::WhiteHoverStatus);
+    return;
+  }
+  if (program_.MousePointer == platform::PointerIcon) {
+    SetHint(texts::BlackHoverLabel, x, y + 12);
+    SetStatus(texts::BlackHoverStatus);
+    return;
+  }
+  if (program_.ToolMode != 1 || !HasCrossword()) {
+    SetStatus(texts::IdleStatus);
+    HideHint();
+    return;
+  }
+  const auto cell = crossword::CellAtPoint(program_, x, y);
+  if (!cell) {
+    SetPointer(platform::PointerDefault);
+    HideHint();
+    return;
+  }
+  const int dir = crossword::WordDirectionAtPoint(program_, *cell, x, y);
+  if (dir == 0) {
+    SetPointer(platform::PointerDefault);
+    SetStatus(texts::NoWordStatus);
+    HideHint();
+    return;
+  }
+  const QString number = " " + QString::number(program_.CellNumbers(cell->col, cell->row));
+  const QString definition = FromModel(program_.Definitions(cell->col, cell->row, dir));
+  QString hint;
+  if (dir == crossword::Across) {
+    SetPointer(platform::PointerLeftRight);
+    SetStatus(number + texts::AcrossStatus);
+    hint = " " + number + texts::AcrossLabel + definition + " ";
+  } else {
+    SetPointer(platform::PointerUpDown);
+    SetStatus(" " + number + texts::DownStatus);
+    hint = " " + number + texts::DownLabel + definition + " ";
+  }
+  SetHint(hint, 0, y + 12);
+  const int left = x + Label1->width() > canvas_->width() ? canvas_->width() - Label1->width() - 1 : x - 19;
+  Label1->move(left, y + 12);
+}
+
+}  // namespace editor

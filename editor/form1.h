@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QString>
+
+#include <array>
+
+#include "model/grid_editing.h"
+#include "model/grid_view.h"
+#include "model/program.h"
+
+namespace platform {
+class HelpViewer;
+class PersistentCanvas;
+class SSCommand;
+class SSPanel;
+}  // namespace platform
+
+namespace editor {
+
+struct StartOptions {
+  // Where LESSICO.DAT, the logo and the help document are; it becomes the
+  // current directory at start-up.
+  QString programDirectory;
+  // The file named on the command line, already made absolute; may be empty.
+  QString commandLine;
+};
+
+// The editor's main window: menus, toolbar strip with hover help, the grid
+// drawn on a persistent image, and the grid editing tools.
+class Form1 : public QMainWindow, public crossword::GridView {
+  Q_OBJECT
+ public:
+  Form1(crossword::Program& program, StartOptions options);
+  ~Form1() override;
+
+  // Program directory, scratch file, vocabulary, window over the whole
+  // screen, toolbar, logo. Ends the program when LESSICO.DAT is missing.
+  void StartUp();
+  // Run whenever the window becomes active, and by dialogs handing control
+  // back: the command-line file on the first call, then RefreshCommandState.
+  void Activate();
+  // Commands shown for an open crossword, then the committed state reloaded
+  // from the scratch file and drawn.
+  void RefreshCommandState();
+  // Asks whether to save a changed crossword; only Cancel means no.
+  void AskSaveIfModified();
+
+  void Save();
+  void SaveAs();
+  void New();
+  void Open();
+  void Help();
+  void About();
+  // Deletes the scratch file, asks about unsaved changes, ends the program.
+  void Exit();
+
+  void RedrawGrid() override;
+
+  void RunSizeChange(crossword::SizeChange change);
+  void SelectBlackTool();
+  void SelectWhiteTool();
+  void SelectWordMode();
+  // Mouse on the client area, in client pixels.
+  void GridMouseDown(Qt::MouseButton button, int x, int y);
+  void GridMouseMove(int x, int y);
+
+  platform::PersistentCanvas* Canvas() const { return canvas_; }
+  QString StatusText() const;
+  QLabel* HintLabel() const { return Label1; }
+  platform::SSCommand* Button(int index) const { return commands_[index]; }
+  QAction* Action(const QString& name) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  void OnCanvasResized();
+  void ShowHoverHelp(int index);
+  void SetStatus(const QString& text);
+  void SetHint(const QString& text, int left, int top);
+  void HideHint();
+  void PlaceLogo();
+  void SetPointer(int shape);
+  void EditWordAt(int col, int row, int dir);
+  bool HasCrossword() const { return !program_.CurrentFile.empty(); }
+
+  crossword::Program& program_;
+  StartOptions options_;
+  QString CommandLineFile;
+  bool exited_ = false;
+
+  platform::PersistentCanvas* canvas_ = nullptr;
+  platform::SSPanel* Panel3D1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Picture1 = nullptr;
+  // Command3D1 .. Command3D15 at their own numbers; index 0 unused.
+  std::array<platform::SSCommand*, 16> commands_{};
+  QMenu* MenuEdit = nullptr;
+  QMenu* MenuUtiliti = nullptr;
+  QAction* Meno3 = nullptr;
+  platform::HelpViewer* helpViewer_ = nullptr;
+};
+
+}  // namespace editor

@@ -1,0 +1,46 @@
+#pragma once
+
+// Every text of the editor's main window, as the user sees it.
+namespace editor::form1_texts {
+
+inline constexpr const char* DesignCaption = "Quadrivo";
+inline constexpr const char* PanelDesignCaption = "Quadrivo 1.00 ";
+inline constexpr const char* IdleStatus = "Quadrivo ";
+
+inline constexpr const char* AskSaveTitle = "Modifica del file corrente";
+inline constexpr const char* AskSaveBefore = "Il file ";
+inline constexpr const char* AskSaveAfter = " è cambiato, si desidera salvare";
+
+inline constexpr const char* HelpFile = "QUADRIVO.html";
+inline constexpr const char* HelpTitle = "Quadrivo - Aiuto";
+inline constexpr const char* HelpMissing =
+    "Non trovato WRITE.EXE o WORDPAD.EXE controllare installazione di Windows o che la directory \\WINDOWS sia "
+    "specificata nella variabile di ambiente PATH";
+inline constexpr const char* LogoFile = "QUADRIVO.BMP";
+inline constexpr const char* NewCrosswordFile = "NUOVOSCH.TVG";
+inline constexpr const char* NotYetAvailable = "Funzione non ancora disponibile in questa versione.";
+
+// Grid editing.
+inline constexpr const char* BlackToolStatus = "Inserisci casella nera ";
+inline constexpr const char* WhiteToolStatus = "Inserisci casella bianca ";
+inline constexpr const char* WhiteHoverLabel = " Casella bianca ";
+inline constexpr const char* WhiteHoverStatus = " Mette casella bianca ";
+inline constexpr const char* BlackHoverLabel = " Casella nera ";
+inline constexpr const char* BlackHoverStatus = "Mette casella nera ";
+inline constexpr const char* AcrossStatus = " orizzontale ";
+inline constexpr const char* DownStatus = " verticale ";
+inline constexpr const char* AcrossLabel = " oriz. -";
+inline constexpr const char* DownLabel = " vert. -";
+inline constexpr const char* NoWordStatus = "Immetti definizioni ";
+inline constexpr const char* AcrossTooLong =
+    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera a destra.";
+inline constexpr const char* DownTooLong =
+    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera sotto.";
+
+// About box.
+inline constexpr const char* AboutTitle = "Info su Quadrivo";
+inline constexpr const char* AboutText =
+    "<b>Quadrivo</b> 1.00<br>Editor di cruciverba<br><br>Disegna lo schema, scrivi parole e definizioni,<br>"
+    "cerca nel vocabolario, stampa e salva i tuoi cruciverba.";
+
+}  // namespace editor::form1_texts

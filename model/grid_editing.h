@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "program.h"
+
+namespace crossword {
+
+enum class SizeChange { AddColumn, RemoveColumn, AddRow, RemoveRow };
+
+// The message refusing `change` when the grid is at its limit (25 columns,
+// 15 rows, 3 of each), nothing when the change may go ahead.
+std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange change);
+
+// Makes a change that SizeChangeRefusal allows: ToolMode 3 to 6, Modified,
+// header line 4 and the grid lines (a new column or row is white and empty,
+// a removed one loses its letters), then the commit.
+void ApplySizeChange(Program& program, SizeChange change);
+
+// The black-cell tool on cell (col, row) of the grid: both characters of the
+// cell become "*" (its letter is lost), Modified, commit. False, with nothing
+// done, when the cell is already black.
+bool MakeCellBlack(Program& program, int col, int row);
+
+// The white-cell tool: a black cell becomes white and empty, Modified,
+// commit. False, with nothing done, when the cell is already white.
+bool MakeCellWhite(Program& program, int col, int row);
+
+// The cell under a point of the window, from GridLeft, GridTop and CellSize;
+// nothing outside the grid.
+struct CellPosition {
+  int col = 0;
+  int row = 0;
+};
+std::optional<CellPosition> CellAtPoint(const Program& program, int x, int y);
+
+// The direction of the word a pointer at (x, y) over start cell `cell`
+// names: Across or Down, 0 when the cell starts no word. On a cell starting
+// both, the part below the diagonal from top left to bottom right is Down.
+int WordDirectionAtPoint(const Program& program, CellPosition cell, int x, int y);
+
+}  // namespace crossword

@@ -1,0 +1,91 @@
+#include "qt_message_port.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+using crossword::MessageAnswer;
+using crossword::MessageButtons;
+using crossword::MessageIcon;
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Critical:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtMessagePort::QtMessagePort(QString programName, std::function<void()> beforeEnd)
+    : programName_(std::move(programName)), beforeEnd_(std::move(beforeEnd)) {}
+
+QString QtMessagePort::Title(const std::string& title) const {
+  return title.empty() ? programName_ : QString::fromStdString(title);
+}
+
+MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
+  QMessageBox dialog(QtIcon(box.icon), Title(box.title), QString::fromStdString(box.text), QMessageBox::NoButton,
+                     parent_);
+  switch (box.buttons) {
+    case MessageButtons::Ok:
+      dialog.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageButtons::OkCancel:
+      dialog.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      dialog.button(QMessageBox::Cancel)->setText("Annulla");
+      break;
+    case MessageButtons::YesNoCancel:
+      dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      dialog.button(QMessageBox::Yes)->setText("&Sì");
+      dialog.button(QMessageBox::No)->setText("&No");
+      dialog.button(QMessageBox::Cancel)->setText("Annulla");
+      break;
+  }
+  const int pressed = dialog.exec();
+  if (pressed == QMessageBox::Yes) {
+    return MessageAnswer::Yes;
+  }
+  if (pressed == QMessageBox::No) {
+    return MessageAnswer::No;
+  }
+  if (pressed == QMessageBox::Ok || box.buttons == MessageButtons::Ok) {
+    return MessageAnswer::Ok;
+  }
+  // Escape or the window's close button on a question count as Cancel.
+  return MessageAnswer::Cancel;
+}
+
+std::optional<std::string> QtMessagePort::Input(const std::string& prompt, const std::string& title,
+                                                const std::string& proposal) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(parent_, Title(title), QString::fromStdString(prompt),
+                                             QLineEdit::Normal, QString::fromStdString(proposal), &accepted);
+  if (!accepted) {
+    return std::nullopt;
+  }
+  return text.toStdString();
+}
+
+void QtMessagePort::EndProgram() {
+  if (beforeEnd_) {
+    beforeEnd_();
+  }
+  std::exit(EXIT_FAILURE);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "grid_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "model/rounding.h"
+
+namespace render {
+namespace {
+
+const QColor DarkRed(128, 0, 0);
+
+// Filled rectangle covering both corner points.
+void FillBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
+  painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+}
+
+// Outline drawn on both corner points.
+void OutlineBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
+  painter.setPen(QPen(colour, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
+}
+
+void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y, char letter) {
+  const QString text(QChar(static_cast<unsigned char>(letter)));
+  const QFontMetricsF metrics(style.letterFont, painter.device());
+  const int halfWidth = crossword::RoundHalfEven(metrics.horizontalAdvance(text) / 2);
+  const int halfHeight = crossword::RoundHalfEven(metrics.height() / 2);
+  const double textX = x + style.cellSize / 2.0 - halfWidth;
+  const double textY = y + style.cellSize / 2.0 - halfHeight;
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(textX, textY + metrics.ascent()), text);
+}
+
+}  // namespace
+
+bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style) {
+  const int cols = program.GridCols;
+  const int rows = program.GridRows;
+  const int size = style.cellSize;
+  const int right = style.left + size * cols;
+  const int bottom = style.top + size * rows;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(style.letterFont);
+  FillBetween(painter, style.left - 2, style.top - 2, right + 2, bottom + 2, Qt::white);
+  OutlineBetween(painter, style.left - 3, style.top - 3, right + 3, bottom + 3, DarkRed);
+
+  bool valid = true;
+  for (int r = 1; r <= rows && valid; ++r) {
+    const std::string& line = program.LayoutLines[r + crossword::HeaderLineCount];
+    for (std::size_t j = 0; j < line.size(); j += 2) {
+      const int c = 1 + static_cast<int>(j / 2);
+      const char content = line[j];
+      const char answer = j + 1 < line.size() ? line[j + 1] : '.';
+      const int x = style.left + (c - 1) * size;
+      const int y = style.top + (r - 1) * size;
+      OutlineBetween(painter, x, y, x + size, y + size, Qt::black);
+      const char shown = style.showAnswers ? answer : content;
+      if (shown != '*' && shown != '.') {
+        PaintCentredLetter(painter, style, x, y, shown);
+      } else if (content == '*') {
+        FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);
+      } else if (style.showAnswers && answer == '*') {
+        valid = false;
+        break;
+      }
+    }
+  }
+  painter.restore();
+  return valid;
+}
+
+void PaintCellNumber(QPainter& painter, const GridStyle& style, int col, int row, int number) {
+  painter.save();
+  painter.setFont(style.numberFont);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(style.numberFont, painter.device());
+  const double x = style.left + (col - 1) * style.cellSize + 2;
+  const double y = style.top + (row - 1) * style.cellSize;
+  painter.drawText(QPointF(x, y + metrics.ascent()), QString::number(number));
+  painter.restore();
+}
+
+void PaintCellNumbers(QPainter& painter, const crossword::Program& program, const GridStyle& style) {
+  for (int r = 1; r <= program.GridRows; ++r) {
+    for (int c = 1; c <= program.GridCols; ++c) {
+      if (program.CellNumbers(c, r) > 0) {
+        PaintCellNumber(painter, style, c, r, program.CellNumbers(c, r));
+      }
+    }
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFont>
+
+#include "model/program.h"
+
+class QPainter;
+
+namespace render {
+
+// How one device draws the grid: position and cell size in the painter's
+// units, and the fonts of letters and numbers.
+struct GridStyle {
+  int left = 0;
+  int top = 0;
+  int cellSize = 0;
+  QFont letterFont;
+  QFont numberFont;
+  // The solver shows the player's letters (answer slots), the editor the
+  // crossword's own letters.
+  bool showAnswers = false;
+};
+
+// The one drawing of a grid, for the window, the preview page, the printer,
+// the thumbnails and the bitmap: white background, dark red frame, cell
+// outlines, letters centred in their cells, black cells inset by two units.
+// Returns false, having stopped there, at a white cell whose answer slot
+// holds "*" (a damaged solver file), when showing answers.
+bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style);
+
+// The number of a start cell, in its upper left corner.
+void PaintCellNumber(QPainter& painter, const GridStyle& style, int col, int row, int number);
+
+// Every number of CellNumbers, as the last rebuild assigned them.
+void PaintCellNumbers(QPainter& painter, const crossword::Program& program, const GridStyle& style);
+
+}  // namespace render
