@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 
 #include "about_dialog.h"
@@ -88,8 +89,13 @@ Form1::Form1(crossword::Program& program, StartOptions options)
   canvas_ = new platform::PersistentCanvas(render::WindowBackground(), this);
   canvas_->setObjectName("ClientArea");
   setCentralWidget(canvas_);
-  QPalette palette = canvas_->palette();
+  // Light grey windows with dark grey disabled texts, as on a 16-colour screen.
+  QPalette palette = this->palette();
   palette.setColor(QPalette::Window, render::WindowBackground());
+  palette.setColor(QPalette::Button, render::WindowBackground());
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+  }
   setPalette(palette);
 
   Panel3D1 = new platform::SSPanel("Panel3D1", canvas_);
@@ -300,7 +306,7 @@ void Form1::PlaceLogo() {
 
 void Form1::OnCanvasResized() {
   Panel3D1->resize(canvas_->width() + 10, Panel3D1->height());
-  if (Picture1->isVisible() && options_.commandLine.isEmpty()) {
+  if (!Picture1->isHidden() && options_.commandLine.isEmpty()) {
     PlaceLogo();
   }
   if (HasCrossword()) {
@@ -382,7 +388,7 @@ void Form1::SaveAs() {
 
 void Form1::New() {
   SetPointer(platform::PointerHourglass);
-  if (Picture1->isVisible()) {
+  if (!Picture1->isHidden()) {
     Picture1->setVisible(false);
     canvas_->Clear();
   }
@@ -398,7 +404,7 @@ void Form1::New() {
 
 void Form1::Open() {
   SetPointer(platform::PointerHourglass);
-  if (Picture1->isVisible()) {
+  if (!Picture1->isHidden()) {
     Picture1->setVisible(false);
     canvas_->Clear();
   }
@@ -483,7 +489,10 @@ void Form1::SetHint(const QString& text, int left, int top) {
   Label1->raise();
 }
 
-void Form1::HideHint() { Label1->move(Label1->x(), canvas_->height() + 1); }
+void Form1::HideHint() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  Label1->move(Label1->x(), std::max(canvas_->height(), screen ? screen->size().height() : 0) + 1);
+}
 
 void Form1::SetPointer(int shape) { SetScreenPointer(program_, shape); }
 

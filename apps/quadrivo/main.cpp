@@ -34,5 +34,8 @@ int main(int argc, char* argv[]) {
   messages.SetParentWindow(&window);
   window.StartUp();
   window.show();
+  window.activateWindow();
+  // Without a window manager no activation event may come: run it once here.
+  window.Activate();
   return QApplication::exec();
 }
