@@ -35,37 +35,43 @@ void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y,
 
 }  // namespace
 
-bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style) {
-  const int cols = program.GridCols;
-  const int rows = program.GridRows;
+void PaintGridBackground(QPainter& painter, const GridStyle& style, int cols, int rows) {
+  const int right = style.left + style.cellSize * cols;
+  const int bottom = style.top + style.cellSize * rows;
+  FillBetween(painter, style.left - 2, style.top - 2, right + 2, bottom + 2, Qt::white);
+  OutlineBetween(painter, style.left - 3, style.top - 3, right + 3, bottom + 3, DarkRed);
+}
+
+void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char shown, bool black) {
   const int size = style.cellSize;
-  const int right = style.left + size * cols;
-  const int bottom = style.top + size * rows;
+  OutlineBetween(painter, x, y, x + size, y + size, Qt::black);
+  if (shown != '*' && shown != '.') {
+    PaintCentredLetter(painter, style, x, y, shown);
+  } else if (black) {
+    FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);
+  }
+}
+
+bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setFont(style.letterFont);
-  FillBetween(painter, style.left - 2, style.top - 2, right + 2, bottom + 2, Qt::white);
-  OutlineBetween(painter, style.left - 3, style.top - 3, right + 3, bottom + 3, DarkRed);
+  PaintGridBackground(painter, style, program.GridCols, program.GridRows);
 
   bool valid = true;
-  for (int r = 1; r <= rows && valid; ++r) {
+  for (int r = 1; r <= program.GridRows && valid; ++r) {
     const std::string& line = program.LayoutLines[r + crossword::HeaderLineCount];
     for (std::size_t j = 0; j < line.size(); j += 2) {
-      const int c = 1 + static_cast<int>(j / 2);
       const char content = line[j];
       const char answer = j + 1 < line.size() ? line[j + 1] : '.';
-      const int x = style.left + (c - 1) * size;
-      const int y = style.top + (r - 1) * size;
-      OutlineBetween(painter, x, y, x + size, y + size, Qt::black);
       const char shown = style.showAnswers ? answer : content;
-      if (shown != '*' && shown != '.') {
-        PaintCentredLetter(painter, style, x, y, shown);
-      } else if (content == '*') {
-        FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);
-      } else if (style.showAnswers && answer == '*') {
+      if (style.showAnswers && content != '*' && answer == '*') {
         valid = false;
         break;
       }
+      const int c = 1 + static_cast<int>(j / 2);
+      PaintCell(painter, style, style.left + (c - 1) * style.cellSize, style.top + (r - 1) * style.cellSize, shown,
+                content == '*');
     }
   }
   painter.restore();

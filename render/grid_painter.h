@@ -28,6 +28,14 @@ struct GridStyle {
 // holds "*" (a damaged solver file), when showing answers.
 bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style);
 
+// White background two units around the grid of cols x rows cells and the
+// dark red frame one unit outside it.
+void PaintGridBackground(QPainter& painter, const GridStyle& style, int cols, int rows);
+
+// One cell with its upper left corner at (x, y): the outline, then `shown`
+// centred when it is a letter, or the black square when `black`.
+void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char shown, bool black);
+
 // The number of a start cell, in its upper left corner.
 void PaintCellNumber(QPainter& painter, const GridStyle& style, int col, int row, int number);
 
