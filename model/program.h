@@ -54,6 +54,12 @@ struct Program {
   int GridLeft = 0;
   int GridTop = 0;
   std::string GridFontName = "Arial";
+  // Style of the grid letters in the window and on paper, chosen in the
+  // font dialog; plain at start-up. The name is GridFontName on both.
+  bool WindowFontBold = false;
+  bool WindowFontItalic = false;
+  bool PrinterFontBold = false;
+  bool PrinterFontItalic = false;
 
   // Screen-wide pointer shape, part of the editor's state: 0 default,
   // 2 cross (white-cell tool), 4 small square (black-cell tool), 7 up-down

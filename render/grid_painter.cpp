@@ -8,8 +8,6 @@
 namespace render {
 namespace {
 
-const QColor DarkRed(128, 0, 0);
-
 // Filled rectangle covering both corner points.
 void FillBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
   painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
@@ -25,8 +23,12 @@ void OutlineBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QCo
 void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y, char letter) {
   const QString text(QChar(static_cast<unsigned char>(letter)));
   const QFontMetricsF metrics(style.letterFont, painter.device());
-  const int halfWidth = crossword::RoundHalfEven(metrics.horizontalAdvance(text) / 2);
-  const int halfHeight = crossword::RoundHalfEven(metrics.height() / 2);
+  double halfWidth = metrics.horizontalAdvance(text) / 2;
+  double halfHeight = metrics.height() / 2;
+  if (style.roundLetterHalves) {
+    halfWidth = crossword::RoundHalfEven(halfWidth);
+    halfHeight = crossword::RoundHalfEven(halfHeight);
+  }
   const double textX = x + style.cellSize / 2.0 - halfWidth;
   const double textY = y + style.cellSize / 2.0 - halfHeight;
   painter.setPen(Qt::black);
@@ -38,8 +40,11 @@ void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y,
 void PaintGridBackground(QPainter& painter, const GridStyle& style, int cols, int rows) {
   const int right = style.left + style.cellSize * cols;
   const int bottom = style.top + style.cellSize * rows;
-  FillBetween(painter, style.left - 2, style.top - 2, right + 2, bottom + 2, Qt::white);
-  OutlineBetween(painter, style.left - 3, style.top - 3, right + 3, bottom + 3, DarkRed);
+  if (style.fillBackground) {
+    FillBetween(painter, style.left - 2, style.top - 2, right + 2, bottom + 2, Qt::white);
+  }
+  const int out = style.frameOffset;
+  OutlineBetween(painter, style.left - out, style.top - out, right + out, bottom + out, style.frameColour);
 }
 
 void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char shown, bool black) {
@@ -83,8 +88,8 @@ void PaintCellNumber(QPainter& painter, const GridStyle& style, int col, int row
   painter.setFont(style.numberFont);
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(style.numberFont, painter.device());
-  const double x = style.left + (col - 1) * style.cellSize + 2;
-  const double y = style.top + (row - 1) * style.cellSize;
+  const double x = style.left + (col - 1) * style.cellSize + style.numberOffsetX;
+  const double y = style.top + (row - 1) * style.cellSize + style.numberOffsetY;
   painter.drawText(QPointF(x, y + metrics.ascent()), QString::number(number));
   painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
 #include "model/program.h"
@@ -19,6 +20,16 @@ struct GridStyle {
   // The solver shows the player's letters (answer slots), the editor the
   // crossword's own letters.
   bool showAnswers = false;
+  // The window fills the grid white and frames it in dark red; the page is
+  // white already and frames the grid in black, closer on screen.
+  bool fillBackground = true;
+  QColor frameColour{128, 0, 0};
+  int frameOffset = 3;
+  // Where a number sits from its cell's upper left corner.
+  int numberOffsetX = 2;
+  int numberOffsetY = 0;
+  // Screen drawings centre letters on whole units; paper keeps exact halves.
+  bool roundLetterHalves = true;
 };
 
 // The one drawing of a grid, for the window, the preview page, the printer,
@@ -28,8 +39,8 @@ struct GridStyle {
 // holds "*" (a damaged solver file), when showing answers.
 bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style);
 
-// White background two units around the grid of cols x rows cells and the
-// dark red frame one unit outside it.
+// White background two units around the grid of cols x rows cells (when
+// filled) and the frame frameOffset units outside it.
 void PaintGridBackground(QPainter& painter, const GridStyle& style, int cols, int rows);
 
 // One cell with its upper left corner at (x, y): the outline, then `shown`

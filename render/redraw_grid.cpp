@@ -39,6 +39,8 @@ bool RedrawGrid(crossword::Program& program, QImage& image, const WindowMetrics&
   style.top = geometry.gridTop;
   style.cellSize = geometry.cellSize;
   style.letterFont = QFont(QString::fromStdString(program.GridFontName));
+  style.letterFont.setBold(program.WindowFontBold);
+  style.letterFont.setItalic(program.WindowFontItalic);
   style.letterFont.setPointSizeF(geometry.letterPoints);
   style.numberFont = style.letterFont;
   style.numberFont.setPointSizeF(NumberPoints);
