@@ -14,10 +14,17 @@
 #include <functional>
 
 #include "about_dialog.h"
+#include "editor/word_dialog/travo_def.h"
+#include "dialogs/open_dialog.h"
+#include "dialogs/save_dialog.h"
+#include "new_crossword_dialog.h"
+#include "new_crossword_texts.h"
 #include "form1_texts.h"
+#include "model/commit.h"
 #include "model/layout_copy.h"
 #include "model/layout_file.h"
 #include "model/vocabulary.h"
+#include "model/word_entry.h"
 #include "model/windows1252.h"
 #include "platform/help_viewer.h"
 #include "platform/persistent_canvas.h"
@@ -383,7 +390,11 @@ void Form1::Save() {
 void Form1::SaveAs() {
   SetPointer(platform::PointerDefault);
   HideHint();
-  program_.Messages.Tell(texts::NotYetAvailable);
+  setEnabled(false);
+  dialogs::TravoSav dialog(program_, this);
+  dialog.exec();
+  setEnabled(true);
+  Activate();
 }
 
 void Form1::New() {
@@ -397,9 +408,10 @@ void Form1::New() {
   if (program_.Modified) {
     AskSaveIfModified();
   }
-  setEnabled(true);
-  SetPointer(platform::PointerDefault);
-  program_.Messages.Tell(texts::NotYetAvailable);
+  const QString templates = QDir(options_.programDirectory).filePath(new_crossword_texts::TemplateFile);
+  auto* dialog = new FormNew(program_, templates, [this] { HandBack(); }, nullptr);
+  openDialog_ = dialog;
+  dialog->show();
 }
 
 void Form1::Open() {
@@ -412,8 +424,18 @@ void Form1::Open() {
   if (program_.Modified) {
     AskSaveIfModified();
   }
-  SetPointer(platform::PointerDefault);
-  program_.Messages.Tell(texts::NotYetAvailable);
+  setEnabled(false);
+  auto* dialog = new dialogs::Form2(program_, [this] { HandBack(); }, nullptr);
+  openDialog_ = dialog;
+  dialog->show();
+}
+
+void Form1::HandBack() {
+  setEnabled(true);
+  show();
+  raise();
+  activateWindow();
+  Activate();
 }
 
 void Form1::Help() {
@@ -566,6 +588,18 @@ void Form1::EditWordAt(int col, int row, int dir) {
   program_.EditDir = dir;
   if (program_.SlotWords(col, row, dir).size() > crossword::MaxWordLength) {
     program_.Messages.Tell(dir == crossword::Across ? texts::AcrossTooLong : texts::DownTooLong);
+    return;
+  }
+  const std::string definition = program_.Definitions(col, row, dir);
+  const std::string word = program_.SlotWords(col, row, dir);
+  {
+    TravoDef dialog(program_, WordDialogVariant::Editor, canvas_, this);
+    dialog.exec();
+  }
+  if (program_.SlotWords(col, row, dir) != word || program_.Definitions(col, row, dir) != definition) {
+    program_.Modified = true;
+    crossword::WriteWordIntoGrid(program_, col, row, dir, program_.SlotWords(col, row, dir));
+    crossword::ReloadThroughScratch(program_);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -68,6 +69,12 @@ class Form1 : public QMainWindow, public crossword::GridView {
   void GridMouseDown(Qt::MouseButton button, int x, int y);
   void GridMouseMove(int x, int y);
 
+  // Enables and shows the window again when a dialog shown beside it closes,
+  // then refreshes it from the scratch file.
+  void HandBack();
+  // The open or new-crossword dialog while it is shown, else null.
+  QWidget* OpenDialog() const { return openDialog_; }
+
   platform::PersistentCanvas* Canvas() const { return canvas_; }
   QString StatusText() const;
   QLabel* HintLabel() const { return Label1; }
@@ -107,6 +114,7 @@ class Form1 : public QMainWindow, public crossword::GridView {
   QMenu* MenuUtiliti = nullptr;
   QAction* Meno3 = nullptr;
   platform::HelpViewer* helpViewer_ = nullptr;
+  QPointer<QWidget> openDialog_;
 };
 
 }  // namespace editor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "model/program.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace dialogs {
+
+class FileLists;
+
+// TravoSav, the save-under-a-name dialog of both programs: the author of
+// header line 1, the name, the lists. Modal.
+class TravoSav : public QDialog {
+  Q_OBJECT
+ public:
+  TravoSav(crossword::Program& program, QWidget* parent);
+
+  // Saves under the name of the box (asking before replacing a file), then
+  // the scratch copy in every case, and closes. Stays open when the name
+  // cannot be used.
+  void Ok();
+
+  FileLists& Lists() { return *lists_; }
+  QLineEdit* NameBox() const { return Text1; }
+  QLineEdit* AuthorBox() const { return Text2; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  crossword::Program& program_;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QListWidget* File1 = nullptr;
+  FileLists* lists_ = nullptr;
+};
+
+}  // namespace dialogs
