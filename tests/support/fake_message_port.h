@@ -25,6 +25,8 @@ class FakeMessagePort : public MessagePort {
   std::deque<MessageAnswer> answers;
   std::deque<std::optional<std::string>> inputs;
   std::vector<std::string> prompts;
+  std::vector<std::string> inputTitles;
+  std::vector<std::string> proposals;
   bool ended = false;
 
   MessageAnswer Show(const MessageBox& box) override {
@@ -41,9 +43,11 @@ class FakeMessagePort : public MessagePort {
     return answer;
   }
 
-  std::optional<std::string> Input(const std::string& prompt, const std::string&,
-                                   const std::string&) override {
+  std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                   const std::string& proposal) override {
     prompts.push_back(prompt);
+    inputTitles.push_back(title);
+    proposals.push_back(proposal);
     if (inputs.empty()) {
       ADD_FAILURE() << "unanswered input box: " << prompt;
       return std::nullopt;
