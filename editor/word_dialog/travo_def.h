@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+#include <array>
+
+#include "model/capacity.h"
+#include "model/program.h"
+
+namespace platform {
+class SSCheck;
+class SSCommand;
+}  // namespace platform
+
+namespace editor {
+
+class SearchProgress;
+
+// Makes `box` refuse, as it is typed or pasted, any character that a
+// Windows-1252 definition cannot hold.
+void LimitToWindows1252(QLineEdit* box);
+
+// Which program the dialog serves. The solver's answer entry is to join as
+// a second variant of the same dialog.
+enum class WordDialogVariant { Editor };
+
+// The modal dialog for the word of slot (EditCol, EditRow, EditDir): its
+// definition, its letters, and a vocabulary search masked by letters the
+// user hides. OK stores the definition and, when it changed, the word into
+// the model (Definitions, SlotWords) and nothing else: the caller writes
+// the word into the grid and commits.
+class TravoDef : public QDialog {
+  Q_OBJECT
+ public:
+  // Reads the slot named by EditCol, EditRow and EditDir, whose word is at
+  // most MaxWordLength long. `grid` is the widget whose pixels GridLeft,
+  // GridTop and CellSize count: the dialog opens at the lower right corner
+  // of the start cell, kept on the screen.
+  TravoDef(crossword::Program& program, WordDialogVariant variant, QWidget* grid, QWidget* parent = nullptr);
+  ~TravoDef() override;
+
+  // The word as the dialog found it.
+  const QString& WordOnEntry() const { return WordOnEntry_; }
+
+  // "&OK": checks the word, stores, closes; a refused word leaves it open.
+  void Accept();
+  // "&Cerca": the words of the slot's length that keep every letter whose
+  // box is ticked, in vocabulary order, into Combo1.
+  void Search();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void PlaceNextToCell(QWidget* grid);
+  void ShowLetters();
+  void ToggleLetter(int i);
+  void ShowHelp();
+
+  crossword::Program& program_;
+  WordDialogVariant variant_;
+  int col_;
+  int row_;
+  int dir_;
+  // The slot's length, L.
+  int length_;
+  QString WordOnEntry_;
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  platform::SSCommand* Command3D1 = nullptr;
+  platform::SSCommand* Command3D2 = nullptr;
+  platform::SSCommand* Command3D3 = nullptr;
+  platform::SSCommand* Command3D4 = nullptr;
+  std::array<QLabel*, crossword::MaxWordLength> Label2{};
+  std::array<platform::SSCheck*, crossword::MaxWordLength> Check3D1{};
+  QComboBox* Combo1 = nullptr;
+  QLabel* Label5 = nullptr;
+  SearchProgress* Picture1 = nullptr;
+  QFrame* Shape1 = nullptr;
+  QFrame* Shape2 = nullptr;
+  QFrame* Shape3 = nullptr;
+};
+
+}  // namespace editor

@@ -1,0 +1,293 @@
+#include "editor/word_dialog/travo_def.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editor/form1.h"
+#include "fake_message_port.h"
+#include "layout_text.h"
+#include "model/vocabulary.h"
+#include "model/vocabulary_writer.h"
+#include "platform/persistent_canvas.h"
+#include "platform/three_d_controls.h"
+#include "temp_dir.h"
+
+namespace editor {
+namespace {
+
+using crossword::Across;
+using crossword::Down;
+using crossword::Program;
+using crossword::ProgramKind;
+using crossword::testing::FakeMessagePort;
+using crossword::testing::PutGrid;
+using crossword::testing::ReadBytes;
+using crossword::testing::TempDir;
+
+class TravoDefTest : public ::testing::Test {
+ protected:
+  TravoDefTest() {
+    crossword::VocabularyWords words;
+    words[4] = {"CASA", "MELA", "MALA", "MULA", "MOLA", "MOLE"};
+    EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
+    program.VocabFile = dir / "LESSICO.DAT";
+    crossword::LoadVocabIndex(program);
+    program.View = &view;
+    program.ScratchFile = dir / "_travo_.tmp";
+    // MOLA across 1 at (1,1); down 4 at (4,1) reads "A.."; across 6 at
+    // (3,3) has two letters.
+    PutGrid(program, {"MOLA*", "....*", "**..*"});
+    program.Definitions(1, 1, Across) = "Pietra per affilare";
+    program.CellSize = 40;
+    program.GridLeft = 10;
+    program.GridTop = 40;
+  }
+
+  std::unique_ptr<TravoDef> Open(int col, int row, int dir) {
+    program.EditCol = col;
+    program.EditRow = row;
+    program.EditDir = dir;
+    auto dialog = std::make_unique<TravoDef>(program, WordDialogVariant::Editor, nullptr);
+    dialog->show();
+    return dialog;
+  }
+  template <typename T>
+  static T* Child(const TravoDef& dialog, const QString& name) {
+    T* child = dialog.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  static QLineEdit* WordBox(const TravoDef& d) { return Child<QLineEdit>(d, "Text2"); }
+  static QLineEdit* DefinitionBox(const TravoDef& d) { return Child<QLineEdit>(d, "Text1"); }
+  static void Click(const TravoDef& d, const QString& name) {
+    QTest::mouseClick(Child<QAbstractButton>(d, name), Qt::LeftButton);
+  }
+
+  TempDir dir;
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  crossword::HeadlessGridView view{program};
+};
+
+TEST_F(TravoDefTest, TheDialogShowsTheWordItsNumberAndItsDefinition) {
+  const auto dialog = Open(1, 1, Across);
+  EXPECT_EQ(dialog->windowTitle(), "Edit definizioni");
+  EXPECT_EQ(Child<QLabel>(*dialog, "Label1")->text(), " 1 Orizzontale");
+  EXPECT_EQ(WordBox(*dialog)->text(), "MOLA");
+  EXPECT_EQ(WordBox(*dialog)->maxLength(), 4);
+  EXPECT_EQ(DefinitionBox(*dialog)->text(), "Pietra per affilare");
+  EXPECT_EQ(DefinitionBox(*dialog)->maxLength(), 60);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(Child<QCheckBox>(*dialog, QString("Check3D1(%1)").arg(i))->isVisible(), i < 4) << i;
+  }
+  EXPECT_EQ(Child<QLabel>(*dialog, "Label2(1)")->text(), "O");
+}
+
+TEST_F(TravoDefTest, HidingALetterSearchesTheWordsKeepingTheOthersInVocabularyOrder) {
+  const auto dialog = Open(1, 1, Across);
+  Click(*dialog, "Check3D1(1)");
+  EXPECT_FALSE(Child<QLabel>(*dialog, "Label2(1)")->isVisible());
+  WordBox(*dialog)->setText("XXXX");  // later typing does not change the pattern
+  Click(*dialog, "Command3D4");
+  auto* combo = Child<QComboBox>(*dialog, "Combo1");
+  QStringList found;
+  for (int i = 0; i < combo->count(); ++i) {
+    found << combo->itemText(i);
+  }
+  EXPECT_EQ(found, (QStringList{"MELA", "MALA", "MULA", "MOLA"}));
+  EXPECT_EQ(combo->currentText(), "MELA");
+  EXPECT_EQ(Child<QLabel>(*dialog, "Label5")->text(), "Trov.: 4");
+  EXPECT_EQ(program.MousePointer, 0);
+
+  combo->activated(2);
+  EXPECT_EQ(WordBox(*dialog)->text(), "MULA") << "an entry of the list fills the word box";
+}
+
+TEST_F(TravoDefTest, AnEmptyCellStartsAsAFreePositionAndASearchWithoutMatchesSaysZero) {
+  const auto dialog = Open(4, 1, Down);
+  ASSERT_EQ(WordBox(*dialog)->text(), "A..");
+  EXPECT_EQ(Child<QLabel>(*dialog, "Label1")->text(), " 4 Verticale");
+  EXPECT_TRUE(Child<QCheckBox>(*dialog, "Check3D1(0)")->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>(*dialog, "Check3D1(2)")->isChecked());
+  EXPECT_FALSE(Child<QLabel>(*dialog, "Label2(2)")->isVisible());
+  Click(*dialog, "Command3D4");
+  EXPECT_EQ(Child<QLabel>(*dialog, "Label5")->text(), "Trov.: 0");
+  EXPECT_EQ(Child<QComboBox>(*dialog, "Combo1")->currentText(), "");
+}
+
+TEST_F(TravoDefTest, ATwoLetterWordOffersNoSearch) {
+  const auto dialog = Open(3, 3, Across);
+  ASSERT_EQ(WordBox(*dialog)->text(), "..");
+  EXPECT_FALSE(Child<QAbstractButton>(*dialog, "Command3D4")->isVisible());
+  EXPECT_FALSE(Child<QComboBox>(*dialog, "Combo1")->isVisible());
+  EXPECT_FALSE(Child<QCheckBox>(*dialog, "Check3D1(0)")->isVisible());
+}
+
+TEST_F(TravoDefTest, LowerCaseLettersTypedIntoTheWordBoxBecomeUpperCase) {
+  const auto dialog = Open(1, 1, Across);
+  WordBox(*dialog)->clear();
+  QTest::keyClicks(WordBox(*dialog), "melax");
+  EXPECT_EQ(WordBox(*dialog)->text(), "MELA") << "at most the slot's length";
+}
+
+TEST_F(TravoDefTest, AWordOfTheWrongLengthOrWithOtherCharactersIsRefusedAndNothingIsStored) {
+  struct Case {
+    const char* word;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"MOL", "La parola deve avere obbligatoriamente 4 caratteri."},
+      {"MO1A", "La parola contiene caratteri non ammessi (ammessi solo caratteri alfabetici da A a Z)"},
+      {"mola", "La parola contiene caratteri non ammessi (ammessi solo caratteri alfabetici da A a Z)"},
+      {"M LA", "La parola contiene caratteri non ammessi (ammessi solo caratteri alfabetici da A a Z)"},
+  };
+  for (const Case& c : cases) {
+    port.shown.clear();
+    const auto dialog = Open(1, 1, Across);
+    WordBox(*dialog)->setText(c.word);
+    DefinitionBox(*dialog)->setText("Nuova");
+    Click(*dialog, "Command3D1");
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{c.message}) << c.word;
+    EXPECT_TRUE(dialog->isVisible()) << c.word;
+    EXPECT_EQ(program.Definitions(1, 1, Across), "Pietra per affilare") << c.word;
+    EXPECT_EQ(program.SlotWords(1, 1, Across), "MOLA") << c.word;
+  }
+}
+
+TEST_F(TravoDefTest, OkStoresTheDefinitionAndAChangedWordWithDotsForEmptyCells) {
+  const auto dialog = Open(1, 1, Across);
+  WordBox(*dialog)->setText("M.LE");
+  DefinitionBox(*dialog)->setText("Città sul mare");
+  QTest::keyClick(DefinitionBox(*dialog), Qt::Key_Return);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(program.SlotWords(1, 1, Across), "M.LE");
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Citt\xE0 sul mare") << "stored as Windows-1252";
+}
+
+TEST_F(TravoDefTest, EscapeDiscardsBothBoxes) {
+  const auto dialog = Open(1, 1, Across);
+  WordBox(*dialog)->setText("MELA");
+  DefinitionBox(*dialog)->setText("Frutto");
+  QTest::keyClick(DefinitionBox(*dialog), Qt::Key_Escape);
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(program.SlotWords(1, 1, Across), "MOLA");
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Pietra per affilare");
+}
+
+TEST_F(TravoDefTest, ADefinitionRefusesCharactersWindows1252CannotHold) {
+  const auto dialog = Open(1, 1, Across);
+  QLineEdit* box = DefinitionBox(*dialog);
+  box->clear();
+  box->insert("Łódź");
+  box->insert(QString::fromUtf8("\xF0\x9F\x8D\x8E"));  // an emoji
+  EXPECT_EQ(box->text(), "");
+  box->insert("Perché");
+  EXPECT_EQ(box->text(), "Perché");
+  box->insert(QString(61, 'x'));
+  EXPECT_EQ(box->text().size(), 60);
+}
+
+TEST_F(TravoDefTest, HelpShowsItsText) {
+  const auto dialog = Open(1, 1, Across);
+  Click(*dialog, "Command3D3");
+  ASSERT_EQ(port.shown.size(), 1u);
+  EXPECT_EQ(port.shown[0].text.rfind("Inserire la definizione della parola", 0), 0u);
+  EXPECT_NE(port.shown[0].text.find("(MELA, MALA, MULA, MOLA) dalla quale è possibile"), std::string::npos);
+}
+
+TEST_F(TravoDefTest, TheDialogOpensAtTheLowerRightCornerOfTheCellInsideTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const auto inside = Open(1, 1, Across);
+  EXPECT_EQ(inside->pos(), QPoint(50, 80));
+  program.GridLeft = screen.width() - 60;
+  program.GridTop = screen.height() - 60;
+  const auto clipped = Open(1, 1, Across);
+  EXPECT_EQ(clipped->x(), screen.width() - clipped->width());
+  EXPECT_EQ(clipped->y(), screen.height() - clipped->height());
+}
+
+// Through the main window: word mode, a click on the start cell, the dialog.
+class WordModeTest : public ::testing::Test {
+ protected:
+  WordModeTest() {
+    crossword::VocabularyWords words;
+    words[4] = {"MELA"};
+    EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
+    program.ScratchFile = dir / "_travo_.tmp";
+    crossword::testing::WriteBytes(file, crossword::testing::LayoutFile("04x03", {}) +
+                                             crossword::testing::StoredRow("M.O.L.A.") + "\r\n" +
+                                             crossword::testing::StoredRow("........") + "\r\n" +
+                                             crossword::testing::StoredRow("........") + "\r\n");
+    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
+                                                           QString::fromStdString(file.string())});
+    window->StartUp();
+    window->Activate();
+    window->show();
+    window->resize(1008, 700);
+    QApplication::processEvents();
+    QTest::mouseClick(window->Button(12), Qt::LeftButton);
+  }
+  // Clicks the upper right of cell (1,1), the across word, and lets `act`
+  // work the dialog once it is shown.
+  void EditAcrossWord(const std::function<void(TravoDef&)>& act) {
+    const QPoint at(program.GridLeft + 3 * program.CellSize / 4, program.GridTop + program.CellSize / 4);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), window->Canvas()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->Canvas(), &move);
+    ASSERT_EQ(program.MousePointer, 9);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TravoDef*>(QApplication::activeModalWidget());
+      shown = dialog != nullptr;
+      if (dialog != nullptr) {
+        act(*dialog);
+      }
+    });
+    QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(shown);
+  }
+
+  TempDir dir;
+  std::filesystem::path file = dir / "prova.tvg";
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  std::unique_ptr<Form1> window;
+};
+
+TEST_F(WordModeTest, ChangingOnlyTheDefinitionCommitsIt) {
+  EditAcrossWord([](TravoDef& dialog) {
+    dialog.findChild<QLineEdit*>("Text1")->setText("Mola da arrotino");
+    dialog.Accept();
+  });
+  EXPECT_TRUE(program.Modified);
+  EXPECT_NE(ReadBytes(program.ScratchFile).find("  1  11-Mola da arrotino\r\n"), std::string::npos);
+  EXPECT_EQ(program.SlotWords(1, 1, Across), "MOLA");
+}
+
+TEST_F(WordModeTest, AChangedWordReachesTheGridLines) {
+  EditAcrossWord([](TravoDef& dialog) {
+    dialog.findChild<QLineEdit*>("Text2")->setText("ME.A");
+    dialog.Accept();
+  });
+  EXPECT_EQ(program.LayoutLines[5], "M.E...A.");
+  EXPECT_EQ(program.CellLetters(3, 1), '.');
+  EXPECT_TRUE(program.Modified);
+}
+
+TEST_F(WordModeTest, ClosingTheDialogWithoutChangesNeitherCommitsNorSetsModified) {
+  const auto before = std::filesystem::last_write_time(program.ScratchFile);
+  EditAcrossWord([](TravoDef& dialog) { dialog.Accept(); });
+  EXPECT_FALSE(program.Modified);
+  EXPECT_EQ(std::filesystem::last_write_time(program.ScratchFile), before);
+}
+
+}  // namespace
+}  // namespace editor
