@@ -41,7 +41,7 @@ std::string FieldFrom14(const std::string& line) { return line.size() > 13 ? lin
 void Frame(QWidget* parent, const QRect& around) {
   auto* frame = new QFrame(parent);
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  frame->setGeometry(around.adjusted(-3, -3, 3, 3));
+  frame->setGeometry(around.adjusted(-1, -1, 1, 1));
   frame->lower();
 }
 

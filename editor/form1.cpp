@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,9 +13,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 
 #include "about_dialog.h"
 #include "editor/word_dialog/travo_def.h"
+#include "extraction_host.h"
+#include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
 #include "new_crossword_dialog.h"
@@ -30,7 +34,11 @@
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "render/bitmap_export.h"
+#include "render/print_job.h"
+#include "render/print_page.h"
 #include "render/redraw_grid.h"
+#include "words_table.h"
 
 namespace editor {
 namespace {
@@ -177,21 +185,21 @@ void Form1::BuildToolbar() {
       {9, [this] { New(); }},
       {10, [this] { Open(); }},
       {11, [this] { Save(); }},
-      {2, notYet},
-      {14, notYet},
+      {2, [this] { PrintCrossword(); }},
+      {14, [this] { ShowPreview(); }},
       {3, [this] { RunSizeChange(SizeChange::AddColumn); }},
       {4, [this] { RunSizeChange(SizeChange::RemoveColumn); }},
       {5, [this] { RunSizeChange(SizeChange::AddRow); }},
       {6, [this] { RunSizeChange(SizeChange::RemoveRow); }},
       {7, [this] { SelectBlackTool(); }},
       {8, [this] { SelectWhiteTool(); }},
-      {1, notYet},
-      {13, [this, notYet] {
+      {1, [this] { ExtractWords(); }},
+      {13, [this] {
          SetPointer(platform::PointerDefault);
-         notYet();
+         ShowWordsTable();
        }},
       {12, [this] { SelectWordMode(); }},
-      {15, notYet},
+      {15, [this] { ClosePreview(); }},
   };
   for (const auto& [number, run] : clicks) {
     connect(commands_[number], &QToolButton::clicked, this, run);
@@ -232,8 +240,15 @@ void Form1::BuildMenus() {
                   {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }}});
   Meno3 = file->addSeparator();
   Meno3->setObjectName("Meno3");
-  addItems(file, {{"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), notYet},
-                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"), notYet},
+  addItems(file, {{"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), [this] { ShowPreview(); }},
+                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
+                   [this] {
+                     if (PreviewShown()) {
+                       ClosePreview();
+                     }
+                     HideHint();
+                     PrintCrossword();
+                   }},
                   {nullptr, nullptr, {}, {}},
                   {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
 
@@ -248,22 +263,14 @@ void Form1::BuildMenus() {
                       {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
                       {nullptr, nullptr, {}, {}},
                       {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
-                      {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"), [this, notYet] {
-                         program_.ToolMode = 20;
-                         HideHint();
-                         SetPointer(platform::PointerDefault);
-                         notYet();
-                       }}});
+                      {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"),
+                       [this] { ShowWordsTable(); }}});
 
   MenuUtiliti = menuBar()->addMenu("&Utilita'");
   MenuUtiliti->setObjectName("MenuUtiliti");
-  addItems(MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this, notYet] {
-                            program_.ToolMode = 0;
-                            HideHint();
-                            notYet();
-                          }},
+  addItems(MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }},
                          {nullptr, nullptr, {}, {}},
-                         {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, notYet}});
+                         {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }}});
 
   QMenu* help = menuBar()->addMenu("&Help");
   addItems(help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
@@ -316,7 +323,9 @@ void Form1::OnCanvasResized() {
   if (!Picture1->isHidden() && options_.commandLine.isEmpty()) {
     PlaceLogo();
   }
-  if (HasCrossword()) {
+  if (PreviewShown()) {
+    ShowPreview();
+  } else if (HasCrossword()) {
     RedrawGrid();
   }
 }
@@ -339,6 +348,11 @@ void Form1::Activate() {
     RedrawGrid();
   }
   RefreshCommandState();
+  // Coming back to the window (after a message, from another program) must
+  // not take the page away.
+  if (PreviewShown()) {
+    ShowPreview();
+  }
 }
 
 void Form1::RefreshCommandState() {
@@ -378,6 +392,9 @@ void Form1::AskSaveIfModified() {
 
 void Form1::Save() {
   SetPointer(platform::PointerDefault);
+  if (PreviewShown()) {
+    ClosePreview();
+  }
   RedrawGrid();
   HideHint();
   if (program_.CurrentFile.empty() || program_.CurrentFile == texts::NewCrosswordFile) {
@@ -388,12 +405,16 @@ void Form1::Save() {
 }
 
 void Form1::SaveAs() {
+  if (PreviewShown()) {
+    ClosePreview();
+  }
   SetPointer(platform::PointerDefault);
   HideHint();
   setEnabled(false);
   dialogs::TravoSav dialog(program_, this);
   dialog.exec();
   setEnabled(true);
+  activateWindow();
   Activate();
 }
 
@@ -402,6 +423,9 @@ void Form1::New() {
   if (!Picture1->isHidden()) {
     Picture1->setVisible(false);
     canvas_->Clear();
+  }
+  if (PreviewShown()) {
+    ClosePreview();
   }
   HideHint();
   setEnabled(false);
@@ -419,6 +443,9 @@ void Form1::Open() {
   if (!Picture1->isHidden()) {
     Picture1->setVisible(false);
     canvas_->Clear();
+  }
+  if (PreviewShown()) {
+    ClosePreview();
   }
   HideHint();
   if (program_.Modified) {
@@ -447,10 +474,17 @@ void Form1::Help() {
   const QString path = QDir(options_.programDirectory).filePath(texts::HelpFile);
   if (!helpViewer_->ShowDocument(path, texts::HelpTitle)) {
     program_.Messages.Tell(texts::HelpMissing, crossword::MessageIcon::Question);
+    return;
+  }
+  if (program_.ToolMode == -1) {
+    ClosePreview();
   }
 }
 
 void Form1::About() {
+  if (program_.ToolMode == -1) {
+    ClosePreview();
+  }
   HideHint();
   SetPointer(platform::PointerDefault);
   AboutDialog dialog(this);
@@ -582,6 +616,74 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
       EditWordAt(cell->col, cell->row, crossword::Down);
     }
   }
+}
+
+void Form1::ExtractWords() {
+  WindowExtractionHost host(program_, *canvas_);
+  crossword::SeededRandom random(std::random_device{}());
+  crossword::AutoExtractWords(program_, host, random);
+}
+
+void Form1::ShowWordsTable() {
+  program_.ToolMode = 20;
+  HideHint();
+  SetPointer(platform::PointerDefault);
+  TravoBro table(program_, this);
+  table.exec();
+}
+
+render::WindowMetrics Form1::Metrics() const {
+  return {canvas_->width(), canvas_->height(), Panel3D1->height(), commands_[1]->height()};
+}
+
+void Form1::ShowPreview() {
+  SetPointer(platform::PointerHourglass);
+  for (int number : {1, 3, 4, 5, 6, 7, 8, 12, 13}) {
+    commands_[number]->setVisible(false);
+  }
+  commands_[15]->setVisible(true);
+  MenuEdit->menuAction()->setEnabled(false);
+  MenuUtiliti->menuAction()->setEnabled(false);
+  Label1->move(Label1->x(), height());
+  program_.ToolMode = -1;
+  render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate());
+  canvas_->update();
+  SetPointer(platform::PointerDefault);
+}
+
+bool Form1::PreviewShown() const { return !commands_[15]->isHidden(); }
+
+void Form1::ClosePreview() {
+  SetPointer(platform::PointerDefault);
+  Label1->move(Label1->x(), height());
+  for (int number : {1, 3, 4, 5, 6, 7, 8, 12, 13}) {
+    commands_[number]->setVisible(true);
+  }
+  MenuEdit->menuAction()->setEnabled(true);
+  MenuUtiliti->menuAction()->setEnabled(true);
+  commands_[15]->setVisible(false);
+  RedrawGrid();
+}
+
+void Form1::PrintCrossword() {
+  SetPointer(platform::PointerHourglass);
+  const render::PrintOutcome outcome = render::PrintCrossword(program_, Metrics(), QDate::currentDate());
+  SetPointer(platform::PointerDefault);
+  render::TellPrintOutcome(program_, outcome);
+}
+
+void Form1::ExportGridBitmap() {
+  render::ExportGridBitmap(program_, canvas_->Image(), LastBitmapName, options_.programDirectory);
+}
+
+void Form1::ChooseFont() {
+  program_.ToolMode = 0;
+  HideHint();
+  if (fontDialog_ == nullptr) {
+    fontDialog_ = new dialogs::FontDialog(program_, dialogs::SystemFontLists(), this);
+  }
+  fontDialog_->Open();
+  Activate();
 }
 
 void Form1::EditWordAt(int col, int row, int dir) {

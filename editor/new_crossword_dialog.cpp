@@ -44,8 +44,9 @@ class ModelThumbnail : public QWidget {
     hasModel_ = true;
     image_.fill(Qt::white);
     const int margin = 1;  // 20 twips
-    const int byWidth = RoundHalfEven((Width - 2 * margin) / static_cast<double>(model.Cols()));
-    const int byHeight = RoundHalfEven((Height - 2 * margin) / static_cast<double>(model.Rows()));
+    // Whole cells that fit: a rounded-up size would spill over the edge.
+    const int byWidth = (Width - 2 * margin) / model.Cols();
+    const int byHeight = (Height - 2 * margin) / model.Rows();
     render::GridStyle style;
     style.cellSize = std::min(byWidth, byHeight);
     style.left = (Width - model.Cols() * style.cellSize) / 2;
