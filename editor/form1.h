@@ -65,6 +65,10 @@ class Form1 : public QMainWindow, public crossword::GridView {
   void SelectBlackTool();
   void SelectWhiteTool();
   void SelectWordMode();
+  // Command3D1: fills the grid from the vocabulary, asking first.
+  void ExtractWords();
+  // Command3D13 and MenuParole: ToolMode 20, then the words table.
+  void ShowWordsTable();
   // Mouse on the client area, in client pixels.
   void GridMouseDown(Qt::MouseButton button, int x, int y);
   void GridMouseMove(int x, int y);

@@ -1,0 +1,364 @@
+#include "words_table.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "editor/word_dialog/travo_def.h"
+#include "model/commit.h"
+#include "model/rounding.h"
+#include "model/windows1252.h"
+#include "model/word_entry.h"
+#include "model/word_slots.h"
+#include "platform/persistent_canvas.h"
+#include "platform/three_d_controls.h"
+#include "render/grid_painter.h"
+#include "render/redraw_grid.h"
+#include "words_table_texts.h"
+
+namespace editor {
+namespace {
+
+namespace texts = words_table_texts;
+using crossword::Across;
+using crossword::Down;
+
+constexpr int MaxDefinitionLength = 60;
+constexpr int ButtonWidth = 80;
+constexpr int ButtonHeight = 24;
+constexpr int BoxHeight = 22;
+constexpr int BoxLeft = 100;
+
+QString FromModel(const std::string& bytes) { return QString::fromStdString(crossword::Utf8FromWindows1252(bytes)); }
+
+QFrame* Shadow(QWidget* parent, const char* name) {
+  auto* shadow = new QFrame(parent);
+  shadow->setObjectName(name);
+  shadow->setAutoFillBackground(true);
+  QPalette palette = shadow->palette();
+  palette.setColor(QPalette::Window, QColor(128, 128, 128));
+  shadow->setPalette(palette);
+  return shadow;
+}
+
+bool IsGridCharacter(char ch) { return (ch >= 'A' && ch <= 'Z') || ch == '.' || ch == '*'; }
+
+}  // namespace
+
+TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+  setObjectName("TravoBro");
+  setWindowTitle(texts::Caption);
+  TableReady = false;
+
+  Shape1 = Shadow(this, "Shape1");
+  Shape2 = Shadow(this, "Shape2");
+  Shape3 = Shadow(this, "Shape3");
+  Shape4 = Shadow(this, "Shape4");
+  Picture1 = new platform::PersistentCanvas(render::WindowBackground(), this);
+  Picture1->setObjectName("Picture1");
+  Gitter1 = new QTableWidget(0, 3, this);
+  Gitter1->setObjectName("Gitter1");
+  Gitter1->setHorizontalHeaderLabels({texts::NumberHeader, texts::WordHeader, texts::DefinitionHeader});
+  Gitter1->verticalHeader()->hide();
+  Gitter1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Gitter1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Gitter1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Gitter1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  Label3->setAlignment(Qt::AlignCenter);
+  QFont big = font();
+  big.setPointSize(12);
+  Label3->setFont(big);
+  QPalette blue = Label3->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  Label3->setPalette(blue);
+
+  Label1 = new QLabel(texts::WordLabel, this);
+  Label1->setObjectName("Label1");
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName("Text1");
+  Label2 = new QLabel(texts::DefinitionLabel, this);
+  Label2->setObjectName("Label2");
+  Text2 = new QLineEdit(this);
+  Text2->setObjectName("Text2");
+  Text2->setMaxLength(MaxDefinitionLength);
+  LimitToWindows1252(Text2);
+  for (QLineEdit* box : {Text1, Text2}) {
+    box->installEventFilter(this);
+  }
+
+  Command3D1 = new platform::SSCommand("Command3D1", this);
+  Command3D1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  Command3D1->setText(texts::Ok);
+  Command3D2 = new platform::SSCommand("Command3D2", this);
+  Command3D2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  Command3D2->setText(texts::Cancel);
+  Command3D2->hide();
+  connect(Command3D1, &QToolButton::clicked, this, &QDialog::accept);
+  connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
+
+  // The whole screen.
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
+  LayOut();
+  BuildRows();
+  connect(Gitter1, &QTableWidget::currentCellChanged, this,
+          [this](int row, int, int, int) { OnCurrentCellChanged(row); });
+  connect(Gitter1, &QTableWidget::cellClicked, this, [this] { SetColumnWidths(); });
+  TableReady = true;
+  if (!TableKeys.empty()) {
+    TableReady = false;
+    Gitter1->setCurrentCell(0, 0);
+    TableReady = true;
+  }
+}
+
+TravoBro::~TravoBro() = default;
+
+void TravoBro::LayOut() {
+  const int w = width();
+  const int h = height();
+  const int label3Top = h - 110;
+  const int text1Top = h - 80;
+  const int text2Top = h - 50;
+  const int pictureWidth = w * 350 / 640;
+  Picture1->setGeometry(5, 5, pictureWidth, label3Top - 15);
+  Shape1->setGeometry(Picture1->geometry().translated(5, 5));
+  const int tableLeft = pictureWidth + 12;
+  Gitter1->setGeometry(tableLeft, 5, w * 270 / 640, text2Top - 18);
+  Shape2->setGeometry(Gitter1->geometry().translated(5, 5));
+  Command3D1->setGeometry(tableLeft - ButtonWidth - 5, label3Top - 5, ButtonWidth, ButtonHeight);
+  Command3D2->setGeometry(tableLeft - ButtonWidth - 5, label3Top + 22, ButtonWidth, ButtonHeight);
+  Label3->setGeometry(5, label3Top, Command3D1->x() - 15, 24);
+  Label1->setGeometry(10, text1Top + 2, BoxLeft - 15, BoxHeight);
+  Text1->setGeometry(BoxLeft, text1Top, 220, BoxHeight);
+  Shape3->setGeometry(Text1->geometry().translated(5, 5));
+  Label2->setGeometry(10, text2Top + 2, BoxLeft - 15, BoxHeight);
+  Text2->setGeometry(BoxLeft, text2Top, tableLeft - BoxLeft - 10, BoxHeight);
+  Shape4->setGeometry(Text2->geometry().translated(5, 5));
+  SetColumnWidths();
+}
+
+void TravoBro::SetColumnWidths() {
+  const int width = Gitter1->viewport()->width() > 0 ? Gitter1->width() - 4 : 0;
+  Gitter1->setColumnWidth(0, width / 9);
+  Gitter1->setColumnWidth(1, width * 3 / 9);
+  Gitter1->setColumnWidth(2, width - width / 9 - width * 3 / 9);
+}
+
+void TravoBro::BuildRows() {
+  for (int r = 1; r <= program_.GridRows; ++r) {
+    for (int c = 1; c <= program_.GridCols; ++c) {
+      const crossword::CellKind kind = program_.CellKinds(c, r);
+      if (crossword::StartsAcross(kind)) {
+        AddRow(c, r, Across);
+      }
+      if (crossword::StartsDown(kind)) {
+        AddRow(c, r, Down);
+      }
+    }
+  }
+}
+
+void TravoBro::AddRow(int col, int row, int dir) {
+  const int k = Gitter1->rowCount();
+  Gitter1->insertRow(k);
+  const QString number = QString::number(program_.CellNumbers(col, row)) +
+                         (dir == Across ? texts::AcrossSuffix : texts::DownSuffix);
+  Gitter1->setItem(k, 0, new QTableWidgetItem(number));
+  Gitter1->setItem(k, 1, new QTableWidgetItem(FromModel(program_.SlotWords(col, row, dir))));
+  Gitter1->setItem(k, 2, new QTableWidgetItem(FromModel(program_.Definitions(col, row, dir))));
+  TableKeys.push_back({col, row, dir});
+}
+
+void TravoBro::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    Activate();
+  }
+}
+
+void TravoBro::Activate() {
+  Picture1->Clear();
+  Highlight_ = QRect();
+  const int cols = std::max(program_.GridCols, 1);
+  const int rows = std::max(program_.GridRows, 1);
+  const int w = Picture1->width();
+  const int h = Picture1->height();
+  MiniCell = std::min(crossword::RoundHalfEven((w - 10.0) / cols), crossword::RoundHalfEven((h - 10.0) / rows));
+  const int letterPoints = std::max(6, crossword::RoundHalfEven(MiniCell / 35.0 * 20));
+  MiniLeft = crossword::RoundHalfEven((w - cols * MiniCell) / 2.0);
+  MiniTop = crossword::RoundHalfEven((h - rows * MiniCell) / 2.0);
+
+  for (int r = 1; r <= program_.GridRows; ++r) {
+    const std::string& line = program_.LayoutLines[r + crossword::HeaderLineCount];
+    for (std::size_t j = 0; j < line.size(); j += 2) {
+      if (!IsGridCharacter(line[j])) {
+        program_.Messages.Tell(texts::BadFile);
+        program_.Messages.EndProgram();
+      }
+    }
+  }
+  render::GridStyle style;
+  style.left = MiniLeft;
+  style.top = MiniTop;
+  style.cellSize = MiniCell;
+  style.letterFont = QFont(QString::fromStdString(program_.GridFontName));
+  style.letterFont.setPointSize(letterPoints);
+  style.numberFont = style.letterFont;
+  style.numberFont.setPointSizeF(MiniCell / 5.5);
+  {
+    QPainter painter(&Picture1->Image());
+    render::PaintGridCells(painter, program_, style);
+    render::PaintCellNumbers(painter, program_, style);
+  }
+  Picture1->update();
+  SelectRow(Gitter1->currentRow());
+}
+
+void TravoBro::OutlineHighlight(const QColor& colour) {
+  if (Highlight_.isNull()) {
+    return;
+  }
+  QPainter painter(&Picture1->Image());
+  painter.setPen(QPen(colour, 0));
+  painter.drawRect(Highlight_);
+  Picture1->update();
+}
+
+void TravoBro::SelectRow(int row) {
+  OutlineHighlight(Qt::black);
+  if (!TableReady || row < 0 || row >= static_cast<int>(TableKeys.size())) {
+    return;
+  }
+  TableReady = false;
+  Gitter1->setCurrentCell(row, 0);
+  TableReady = true;
+  const TableKey key = TableKeys[row];
+  const std::string& word = program_.SlotWords(key.col, key.row, key.dir);
+  editingRow_ = row;
+  wordLength_ = static_cast<int>(word.size());
+  Text1->setMaxLength(std::max(wordLength_, 1));
+  Text1->setText(FromModel(word));
+  Text2->setText(FromModel(program_.Definitions(key.col, key.row, key.dir)));
+  const int extent = MiniCell * (wordLength_ - 1);
+  const QPoint corner(MiniLeft + MiniCell * (key.col - 1), MiniTop + MiniCell * (key.row - 1));
+  const QPoint opposite = corner + QPoint(MiniCell, MiniCell) + (key.dir == Across ? QPoint(extent, 0) : QPoint(0, extent));
+  Highlight_ = QRect(corner.x(), corner.y(), opposite.x() - corner.x(), opposite.y() - corner.y());
+  Label3->setText(Gitter1->item(row, 0)->text() + (key.dir == Across ? texts::AcrossRest : texts::DownRest));
+  OutlineHighlight(QColor(255, 255, 0));
+}
+
+void TravoBro::OnCurrentCellChanged(int row) {
+  if (!TableReady) {
+    return;
+  }
+  // A refused word keeps its row selected until it is put right.
+  if (editingRow_ >= 0 && row != editingRow_ && !WordBoxHoldsAWord(false)) {
+    TableReady = false;
+    Gitter1->setCurrentCell(editingRow_, 0);
+    TableReady = true;
+    Text1->setFocus();
+    return;
+  }
+  SelectRow(row);
+}
+
+bool TravoBro::WordBoxHoldsAWord(bool tell) {
+  const QString text = Text1->text();
+  if (text.size() != wordLength_) {
+    if (tell) {
+      program_.Messages.Tell(texts::WrongLengthBefore + std::to_string(wordLength_) + texts::WrongLengthAfter);
+    }
+    return false;
+  }
+  const bool letters = std::all_of(text.begin(), text.end(), [](QChar ch) { return (ch >= 'A' && ch <= 'Z') || ch == '.'; });
+  if (!letters && tell) {
+    program_.Messages.Tell(texts::WrongCharacters);
+  }
+  return letters;
+}
+
+bool TravoBro::LeaveWordBox() {
+  if (editingRow_ < 0) {
+    return true;
+  }
+  if (!WordBoxHoldsAWord(true)) {
+    Text1->setFocus();
+    return false;
+  }
+  const QString text = Text1->text();
+  if (text == Gitter1->item(editingRow_, 1)->text()) {
+    return true;
+  }
+  const TableKey key = TableKeys[editingRow_];
+  const std::string word = text.toStdString();
+  program_.SlotWords(key.col, key.row, key.dir) = word;
+  crossword::WriteWordIntoGrid(program_, key.col, key.row, key.dir, word);
+  changed_ = true;
+  // The crossing words share the new letters: without a rebuild their rows
+  // would show, and a later edit of theirs write back, the old ones.
+  crossword::RebuildDerivedArrays(program_);
+  for (int k = 0; k < static_cast<int>(TableKeys.size()); ++k) {
+    const TableKey& other = TableKeys[k];
+    Gitter1->item(k, 1)->setText(FromModel(program_.SlotWords(other.col, other.row, other.dir)));
+  }
+  Activate();
+  return true;
+}
+
+void TravoBro::LeaveDefinitionBox() {
+  if (editingRow_ < 0) {
+    return;
+  }
+  const QString text = Text2->text();
+  if (text == Gitter1->item(editingRow_, 2)->text()) {
+    return;
+  }
+  Gitter1->item(editingRow_, 2)->setText(text);
+  const TableKey key = TableKeys[editingRow_];
+  program_.Definitions(key.col, key.row, key.dir) = crossword::Windows1252FromUtf8(text.toStdString()).value_or("");
+  changed_ = true;
+}
+
+bool TravoBro::eventFilter(QObject* watched, QEvent* event) {
+  if (!closing_ && event->type() == QEvent::FocusOut) {
+    if (watched == Text1) {
+      LeaveWordBox();
+    } else if (watched == Text2) {
+      LeaveDefinitionBox();
+    }
+  }
+  if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z') {
+      Text1->insert(typed.toUpper());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TravoBro::done(int result) {
+  if (!LeaveWordBox()) {
+    return;
+  }
+  LeaveDefinitionBox();
+  closing_ = true;
+  Highlight_ = QRect();
+  if (changed_) {
+    program_.Modified = true;
+    crossword::ReloadThroughScratch(program_);
+  }
+  QDialog::done(result);
+}
+
+}  // namespace editor

@@ -1,0 +1,164 @@
+#include "editor/words_table.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "fake_message_port.h"
+#include "layout_text.h"
+#include "model/commit.h"
+#include "platform/persistent_canvas.h"
+#include "temp_dir.h"
+
+namespace editor {
+namespace {
+
+using crossword::Across;
+using crossword::Down;
+using crossword::Program;
+using crossword::ProgramKind;
+using crossword::testing::FakeMessagePort;
+using crossword::testing::PutGrid;
+using crossword::testing::ReadBytes;
+using crossword::testing::StoredRow;
+using crossword::testing::TempDir;
+
+// 1 starts CAN across and CAS down, 2 and 3 start A.O and NOL down, 4 and 5
+// start A.O and SOL across.
+class TravoBroTest : public ::testing::Test {
+ protected:
+  TravoBroTest() {
+    program.View = &view;
+    program.ScratchFile = dir / "_travo_.tmp";
+    PutGrid(program, {"CAN", "A.O", "SOL"});
+    program.Definitions(1, 1, Across) = "Latra";
+    program.Definitions(2, 1, Down) = "Voglio bene";
+    crossword::ReloadThroughScratch(program);
+  }
+  void Open() {
+    table = std::make_unique<TravoBro>(program);
+    table->show();
+  }
+  QTableWidget* Table() const { return table->findChild<QTableWidget*>("Gitter1"); }
+  QLineEdit* WordBox() const { return table->findChild<QLineEdit*>("Text1"); }
+  QLineEdit* DefinitionBox() const { return table->findChild<QLineEdit*>("Text2"); }
+  QString Cell(int row, int col) const { return Table()->item(row, col)->text(); }
+  QColor MiniaturePixel(QPoint at) const {
+    return table->findChild<platform::PersistentCanvas*>("Picture1")->Image().pixelColor(at);
+  }
+
+  TempDir dir;
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  crossword::HeadlessGridView view{program};
+  std::unique_ptr<TravoBro> table;
+};
+
+TEST_F(TravoBroTest, RowsFollowTheNumbersWithTheAcrossWordBeforeTheDownWordOfOneCell) {
+  Open();
+  ASSERT_EQ(Table()->rowCount(), 6);
+  const char* expected[][3] = {{"1-O", "CAN", "Latra"}, {"1-V", "CAS", ""},  {"2-V", "A.O", "Voglio bene"},
+                               {"3-V", "NOL", ""},      {"4-O", "A.O", ""}, {"5-O", "SOL", ""}};
+  for (int k = 0; k < 6; ++k) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(Cell(k, c), expected[k][c]) << "row " << k << " column " << c;
+    }
+  }
+  EXPECT_EQ(Table()->horizontalHeaderItem(2)->text(), "Definizione");
+  EXPECT_EQ(Table()->currentRow(), 0);
+  EXPECT_EQ(WordBox()->text(), "CAN");
+  EXPECT_EQ(WordBox()->maxLength(), 3);
+  EXPECT_EQ(DefinitionBox()->text(), "Latra");
+  EXPECT_EQ(table->findChild<QLabel*>("Label3")->text(), "1-Orizzontale");
+}
+
+TEST_F(TravoBroTest, SelectingRowsMovesTheYellowOutline) {
+  Open();
+  const QRect across = table->Highlight();
+  EXPECT_EQ(across.width(), 3 * across.height()) << "three cells to the right";
+  EXPECT_EQ(MiniaturePixel(across.topRight()), QColor(255, 255, 0));
+
+  Table()->setCurrentCell(3, 2);
+  EXPECT_EQ(Table()->currentColumn(), 0);
+  EXPECT_EQ(table->findChild<QLabel*>("Label3")->text(), "3-Verticale");
+  const QRect down = table->Highlight();
+  EXPECT_EQ(down.height(), 3 * down.width());
+  EXPECT_EQ(MiniaturePixel(down.bottomLeft()), QColor(255, 255, 0));
+  EXPECT_EQ(MiniaturePixel(across.topLeft()), QColor(Qt::black)) << "the old outline is black again";
+}
+
+TEST_F(TravoBroTest, AChangedDownWordReachesTheGridAndTheRowsOfItsCrossings) {
+  Open();
+  Table()->setCurrentCell(2, 0);
+  WordBox()->setText("");
+  QTest::keyClicks(WordBox(), "amo");
+  EXPECT_EQ(WordBox()->text(), "AMO");
+  ASSERT_TRUE(table->LeaveWordBox());
+  EXPECT_EQ(program.SlotWords(2, 1, Down), "AMO");
+  EXPECT_EQ(program.LayoutLines[6], "A.M.O.");
+  EXPECT_EQ(Cell(2, 1), "AMO");
+  EXPECT_EQ(Cell(4, 1), "AMO") << "4 across shares the new M";
+  EXPECT_EQ(Table()->currentRow(), 2) << "the row stays selected";
+
+  table->accept();
+  EXPECT_TRUE(program.Modified);
+  EXPECT_NE(ReadBytes(program.ScratchFile).find(StoredRow("A.M.O.")), std::string::npos);
+}
+
+TEST_F(TravoBroTest, EscapeAfterAChangedDefinitionKeepsItAndSetsModified) {
+  Open();
+  DefinitionBox()->setFocus();
+  DefinitionBox()->setText("Abbaia");
+  QTest::keyClick(DefinitionBox(), Qt::Key_Escape);
+  EXPECT_FALSE(table->isVisible());
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Abbaia");
+  EXPECT_TRUE(program.Modified);
+  EXPECT_NE(ReadBytes(program.ScratchFile).find("  1  11-Abbaia\r\n"), std::string::npos);
+}
+
+TEST_F(TravoBroTest, ARefusedWordKeepsItsRowAndChangesNothing) {
+  struct Case {
+    const char* word;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"CA", "La parola deve avere obbligatoriamente 3 caratteri."},
+      {"C4N", "La parola contiene caratteri non ammessi (ammessi solo caratteri alfabetici da A a Z)"},
+  };
+  for (const Case& c : cases) {
+    port.shown.clear();
+    Open();
+    WordBox()->setText(c.word);
+    EXPECT_FALSE(table->LeaveWordBox()) << c.word;
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{c.message}) << c.word;
+    Table()->setCurrentCell(4, 0);
+    EXPECT_EQ(Table()->currentRow(), 0) << c.word;
+    EXPECT_EQ(program.LayoutLines[5], "C.A.N.") << c.word;
+    EXPECT_EQ(Cell(0, 1), "CAN") << c.word;
+    table->reject();
+    EXPECT_TRUE(table->isVisible()) << "a refused word keeps the window open: " << c.word;
+    WordBox()->setText("CAN");
+    table->reject();
+    EXPECT_FALSE(table->isVisible()) << c.word;
+  }
+  EXPECT_FALSE(program.Modified);
+}
+
+TEST_F(TravoBroTest, AGridWithoutWordsShowsOnlyTheHeader) {
+  PutGrid(program, {"*.*", "***", "*.*"});
+  Open();
+  EXPECT_EQ(Table()->rowCount(), 0);
+  EXPECT_EQ(WordBox()->text(), "");
+  EXPECT_TRUE(table->Highlight().isNull());
+  table->accept();
+  EXPECT_FALSE(program.Modified);
+}
+
+TEST_F(TravoBroTest, AGridCharacterOutsideTheFormatEndsTheProgram) {
+  program.LayoutLines[6] = "A.7.O.";
+  EXPECT_THROW(Open(), crossword::testing::ProgramEnded);
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Tipo di file non valido: Esecuzione terminata!"});
+}
+
+}  // namespace
+}  // namespace editor
