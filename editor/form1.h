@@ -12,6 +12,11 @@
 #include "model/grid_editing.h"
 #include "model/grid_view.h"
 #include "model/program.h"
+#include "render/grid_geometry.h"
+
+namespace dialogs {
+class FontDialog;
+}  // namespace dialogs
 
 namespace platform {
 class HelpViewer;
@@ -61,6 +66,19 @@ class Form1 : public QMainWindow, public crossword::GridView {
 
   void RedrawGrid() override;
 
+  // The page as it will be printed, on the window: editing tools hidden,
+  // Command3D15 "Chiudi" shown, Edit and Utilita' menus disabled, ToolMode -1.
+  void ShowPreview();
+  // Back to the grid; ToolMode stays -1 until another command sets it.
+  void ClosePreview();
+  bool PreviewShown() const;
+  // The page on the default printer, or into a PDF beside the crossword.
+  void PrintCrossword();
+  // MenuSaveWMF: the window's image (the page while previewed) as a BMP.
+  void ExportGridBitmap();
+  // MenuFont: the font dialog, kept between openings; then a redraw.
+  void ChooseFont();
+
   void RunSizeChange(crossword::SizeChange change);
   void SelectBlackTool();
   void SelectWhiteTool();
@@ -100,6 +118,7 @@ class Form1 : public QMainWindow, public crossword::GridView {
   void HideHint();
   void PlaceLogo();
   void SetPointer(int shape);
+  render::WindowMetrics Metrics() const;
   void EditWordAt(int col, int row, int dir);
   bool HasCrossword() const { return !program_.CurrentFile.empty(); }
 
@@ -118,6 +137,9 @@ class Form1 : public QMainWindow, public crossword::GridView {
   QMenu* MenuUtiliti = nullptr;
   QAction* Meno3 = nullptr;
   platform::HelpViewer* helpViewer_ = nullptr;
+  dialogs::FontDialog* fontDialog_ = nullptr;
+  // Proposed by the next bitmap export; empty until the first.
+  std::string LastBitmapName;
   QPointer<QWidget> openDialog_;
 };
 
