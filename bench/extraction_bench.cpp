@@ -79,7 +79,8 @@ void Extraction(benchmark::State& state, const std::vector<std::string>& rows) {
   HeadlessGridView view{program};
   program.View = &view;
   program.VocabFile = GENERATED_VOCABULARY;
-  program.ScratchFile = std::filesystem::temp_directory_path() / ("extraction_bench_" + std::to_string(::getpid()));
+  program.ScratchFile =
+      std::filesystem::temp_directory_path() / ("extraction_bench_" + std::to_string(::getpid()));
   LoadVocabIndex(program);
   SilentHost host;
   std::uint64_t seed = 1;
@@ -95,9 +96,13 @@ void Extraction(benchmark::State& state, const std::vector<std::string>& rows) {
   std::filesystem::remove(program.ScratchFile);
 }
 
-BENCHMARK_CAPTURE(Extraction, grid_25x15, Large)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK_CAPTURE(Extraction, grid_25x15, Large)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Extraction, grid_13x10, Medium)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK_CAPTURE(Extraction, grid_13x10, Medium)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -34,7 +34,9 @@ constexpr int ButtonHeight = 24;
 constexpr int BoxHeight = 22;
 constexpr int BoxLeft = 100;
 
-QString FromModel(const std::string& bytes) { return QString::fromStdString(crossword::Utf8FromWindows1252(bytes)); }
+QString FromModel(const std::string& bytes) {
+  return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
+}
 
 QFrame* Shadow(QWidget* parent, const char* name) {
   auto* shadow = new QFrame(parent);
@@ -147,7 +149,8 @@ void TravoBro::LayOut() {
 }
 
 void TravoBro::SetColumnWidths() {
-  const int width = Gitter1->viewport()->width() > 0 ? Gitter1->width() - 4 : 0;
+  // The viewport leaves out the frame and the vertical scroll bar.
+  const int width = Gitter1->viewport()->width();
   Gitter1->setColumnWidth(0, width / 9);
   Gitter1->setColumnWidth(1, width * 3 / 9);
   Gitter1->setColumnWidth(2, width - width / 9 - width * 3 / 9);
@@ -182,6 +185,7 @@ void TravoBro::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!activated_) {
     activated_ = true;
+    SetColumnWidths();
     Activate();
   }
 }
@@ -193,7 +197,8 @@ void TravoBro::Activate() {
   const int rows = std::max(program_.GridRows, 1);
   const int w = Picture1->width();
   const int h = Picture1->height();
-  MiniCell = std::min(crossword::RoundHalfEven((w - 10.0) / cols), crossword::RoundHalfEven((h - 10.0) / rows));
+  MiniCell =
+      std::min(crossword::RoundHalfEven((w - 10.0) / cols), crossword::RoundHalfEven((h - 10.0) / rows));
   const int letterPoints = std::max(6, crossword::RoundHalfEven(MiniCell / 35.0 * 20));
   MiniLeft = crossword::RoundHalfEven((w - cols * MiniCell) / 2.0);
   MiniTop = crossword::RoundHalfEven((h - rows * MiniCell) / 2.0);
@@ -251,7 +256,8 @@ void TravoBro::SelectRow(int row) {
   Text2->setText(FromModel(program_.Definitions(key.col, key.row, key.dir)));
   const int extent = MiniCell * (wordLength_ - 1);
   const QPoint corner(MiniLeft + MiniCell * (key.col - 1), MiniTop + MiniCell * (key.row - 1));
-  const QPoint opposite = corner + QPoint(MiniCell, MiniCell) + (key.dir == Across ? QPoint(extent, 0) : QPoint(0, extent));
+  const QPoint opposite =
+      corner + QPoint(MiniCell, MiniCell) + (key.dir == Across ? QPoint(extent, 0) : QPoint(0, extent));
   Highlight_ = QRect(corner.x(), corner.y(), opposite.x() - corner.x(), opposite.y() - corner.y());
   Label3->setText(Gitter1->item(row, 0)->text() + (key.dir == Across ? texts::AcrossRest : texts::DownRest));
   OutlineHighlight(QColor(255, 255, 0));
@@ -276,11 +282,13 @@ bool TravoBro::WordBoxHoldsAWord(bool tell) {
   const QString text = Text1->text();
   if (text.size() != wordLength_) {
     if (tell) {
-      program_.Messages.Tell(texts::WrongLengthBefore + std::to_string(wordLength_) + texts::WrongLengthAfter);
+      program_.Messages.Tell(texts::WrongLengthBefore + std::to_string(wordLength_) +
+                             texts::WrongLengthAfter);
     }
     return false;
   }
-  const bool letters = std::all_of(text.begin(), text.end(), [](QChar ch) { return (ch >= 'A' && ch <= 'Z') || ch == '.'; });
+  const bool letters =
+      std::all_of(text.begin(), text.end(), [](QChar ch) { return (ch >= 'A' && ch <= 'Z') || ch == '.'; });
   if (!letters && tell) {
     program_.Messages.Tell(texts::WrongCharacters);
   }
@@ -325,7 +333,8 @@ void TravoBro::LeaveDefinitionBox() {
   }
   Gitter1->item(editingRow_, 2)->setText(text);
   const TableKey key = TableKeys[editingRow_];
-  program_.Definitions(key.col, key.row, key.dir) = crossword::Windows1252FromUtf8(text.toStdString()).value_or("");
+  program_.Definitions(key.col, key.row, key.dir) =
+      crossword::Windows1252FromUtf8(text.toStdString()).value_or("");
   changed_ = true;
 }
 

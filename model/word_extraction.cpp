@@ -11,8 +11,10 @@ namespace {
 
 // The texts of the extraction, as the user sees them (UTF-8).
 constexpr const char* ConfirmText =
-    "L'estrazione automatica delle parole dal vocabolario, azzera il cruciverba corrente ed inoltre richiede un "
-    "processore molto veloce, è possibile interrompere questa operazione solamente durante i messaggi di errore "
+    "L'estrazione automatica delle parole dal vocabolario, azzera il cruciverba corrente ed inoltre richiede "
+    "un "
+    "processore molto veloce, è possibile interrompere questa operazione solamente durante i messaggi di "
+    "errore "
     "sulla estrazione, si desidera comunque procedere?";
 constexpr const char* ConfirmTitle = "Estrazione automatica parole";
 constexpr const char* AcrossNotFound = "Parola orizzontale ";
@@ -135,8 +137,8 @@ class ExtractionRun {
         return Step::Next;
       }
       const std::string text = (slot.dir == Across ? AcrossNotFound : DownNotFound) +
-                               std::to_string(p.CellNumbers(slot.col, slot.row)) + AtCoordinates + Position(slot) +
-                               NotInVocabulary + DottedMask(mask) + "'" + question_;
+                               std::to_string(p.CellNumbers(slot.col, slot.row)) + AtCoordinates +
+                               Position(slot) + NotInVocabulary + DottedMask(mask) + "'" + question_;
       return Ask(text, Step::Next);
     }
     const int pick = random_.Pick(p.CandidateCount());
@@ -179,7 +181,8 @@ class ExtractionRun {
     if (!(dir == Down ? StartsDown(kind) : StartsAcross(kind))) {
       return {};
     }
-    const Slot crossing{start.col, start.row, dir, static_cast<int>(p.SlotWords(start.col, start.row, dir).size())};
+    const Slot crossing{start.col, start.row, dir,
+                        static_cast<int>(p.SlotWords(start.col, start.row, dir).size())};
     std::string letters(static_cast<std::size_t>(crossing.length), ' ');
     for (int k = 0; k < crossing.length; ++k) {
       const Cell at = CellOf(crossing, k);
@@ -199,7 +202,9 @@ class ExtractionRun {
     host_.ShowPlacedWord(slot.col, slot.row, slot.dir, word);
   }
 
-  static std::string Position(const Slot& slot) { return std::to_string(slot.col) + "," + std::to_string(slot.row); }
+  static std::string Position(const Slot& slot) {
+    return std::to_string(slot.col) + "," + std::to_string(slot.row);
+  }
 
   // Yes gives `onYes`, No starts over, Cancel stops.
   Step Ask(const std::string& text, Step onYes) {

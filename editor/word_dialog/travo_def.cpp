@@ -124,7 +124,8 @@ TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidg
   Text2->setMaxLength(std::max(length_, 1));
   Text2->setText(WordOnEntry_);
   Text1->setMaxLength(MaxDefinitionLength);
-  Text1->setText(QString::fromStdString(crossword::Utf8FromWindows1252(program_.Definitions(col_, row_, dir_))));
+  Text1->setText(
+      QString::fromStdString(crossword::Utf8FromWindows1252(program_.Definitions(col_, row_, dir_))));
 }
 
 TravoDef::~TravoDef() = default;
@@ -143,19 +144,19 @@ void TravoDef::BuildControls() {
 
   Label3 = new QLabel(texts::WordLabel, this);
   Label3->setObjectName("Label3");
-  Label3->setGeometry(8, 36, 66, 18);
+  Label3->setGeometry(6, 36, 74, 18);
   Text2 = new QLineEdit(this);
   Text2->setObjectName("Text2");
   Text2->setFont(big);
-  Text2->setGeometry(76, 32, 200, 26);
+  Text2->setGeometry(82, 32, 200, 26);
   Text2->installEventFilter(this);
 
   Label4 = new QLabel(texts::DefinitionLabel, this);
   Label4->setObjectName("Label4");
-  Label4->setGeometry(8, 68, 66, 18);
+  Label4->setGeometry(6, 68, 74, 18);
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
-  Text1->setGeometry(76, 66, 200, 22);
+  Text1->setGeometry(82, 66, 200, 22);
   LimitToWindows1252(Text1);
 
   Command3D1 = TextButton("Command3D1", texts::Ok, this, QRect(292, 32, 80, 24));
@@ -208,7 +209,8 @@ void TravoDef::BuildControls() {
   connect(Command3D4, &QToolButton::clicked, this, &TravoDef::Search);
   connect(Text1, &QLineEdit::returnPressed, this, &TravoDef::Accept);
   connect(Text2, &QLineEdit::returnPressed, this, &TravoDef::Accept);
-  connect(Combo1, &QComboBox::activated, this, [this](int index) { Text2->setText(Combo1->itemText(index)); });
+  connect(Combo1, &QComboBox::activated, this,
+          [this](int index) { Text2->setText(Combo1->itemText(index)); });
 }
 
 void TravoDef::PlaceNextToCell(QWidget* grid) {
@@ -294,7 +296,8 @@ void TravoDef::Search() {
     }
   }
   ProgressObserver observer(*Picture1, *Label5);
-  const crossword::VocabSearchResult found = crossword::SearchVocabulary(program_, length_, pattern, &observer);
+  const crossword::VocabSearchResult found =
+      crossword::SearchVocabulary(program_, length_, pattern, &observer);
   QStringList list;
   list.reserve(found.Count());
   for (int k = 1; k <= found.Count(); ++k) {
@@ -322,7 +325,8 @@ void TravoDef::Accept() {
     return;
   }
   // The validator lets only Windows-1252 text into the box.
-  program_.Definitions(col_, row_, dir_) = crossword::Windows1252FromUtf8(Text1->text().toStdString()).value_or("");
+  program_.Definitions(col_, row_, dir_) =
+      crossword::Windows1252FromUtf8(Text1->text().toStdString()).value_or("");
   if (word != WordOnEntry_) {
     program_.SlotWords(col_, row_, dir_) = word.toStdString();
   }

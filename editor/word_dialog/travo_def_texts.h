@@ -23,10 +23,13 @@ inline constexpr const char* WrongCharacters =
 inline constexpr const char* HelpText =
     "Inserire la definizione della parola, in questa maschera si può anche variare la parola stessa. "
     "Nel caso di una parola composta da almeno 3 caratteri è possibile utilizzare la ricerca sul vocabolario "
-    "con mascheramento , ad esempio si supponga di voler variare la parola MOLA, se vogliamo cercare tutte le "
+    "con mascheramento , ad esempio si supponga di voler variare la parola MOLA, se vogliamo cercare tutte "
+    "le "
     "parole di quattro caratteri che "
-    "iniziano con M e finiscono con LA occorre cliccare sotto la lettera O, la quale sparirà e la maschera diverrà "
-    "M_LA, se si clicca ora sul bottone <Cerca> apparirà una lista di parole (MELA, MALA, MULA, MOLA) dalla quale "
+    "iniziano con M e finiscono con LA occorre cliccare sotto la lettera O, la quale sparirà e la maschera "
+    "diverrà "
+    "M_LA, se si clicca ora sul bottone <Cerca> apparirà una lista di parole (MELA, MALA, MULA, MOLA) dalla "
+    "quale "
     "è possibile scegliere quella che ci serve.";
 
 }  // namespace editor::travo_def_texts

@@ -57,7 +57,7 @@ class TravoBroTest : public ::testing::Test {
 TEST_F(TravoBroTest, RowsFollowTheNumbersWithTheAcrossWordBeforeTheDownWordOfOneCell) {
   Open();
   ASSERT_EQ(Table()->rowCount(), 6);
-  const char* expected[][3] = {{"1-O", "CAN", "Latra"}, {"1-V", "CAS", ""},  {"2-V", "A.O", "Voglio bene"},
+  const char* expected[][3] = {{"1-O", "CAN", "Latra"}, {"1-V", "CAS", ""}, {"2-V", "A.O", "Voglio bene"},
                                {"3-V", "NOL", ""},      {"4-O", "A.O", ""}, {"5-O", "SOL", ""}};
   for (int k = 0; k < 6; ++k) {
     for (int c = 0; c < 3; ++c) {

@@ -135,7 +135,8 @@ class DeadEndTest : public WordExtractionTest {
     program.LayoutLines[5] = "R.O.M.A.";
     program.Definitions(1, 1, Across) = "Capitale";
   }
-  const std::string notFound = "Parola verticale 2 alle coordinate 2,1 non trovata nel vocabolario: 'E...'" + Question;
+  const std::string notFound =
+      "Parola verticale 2 alle coordinate 2,1 non trovata nel vocabolario: 'E...'" + Question;
 };
 
 TEST_F(DeadEndTest, NoClearsEveryLetterAndStartsOverWithNewDraws) {
@@ -192,7 +193,8 @@ TEST_F(WordExtractionTest, ACrossingWordThatCannotBeCompletedAsksBeforeThePlacem
   Extract({MessageAnswer::Ok, MessageAnswer::Yes, MessageAnswer::Yes});
   const std::vector<std::string> expected = {
       port.Texts()[0],
-      "Sulla parola verticale alla posizione 4,1 c'è un incrocio orizzontale non trovato nel vocabolario: '.L..'" +
+      "Sulla parola verticale alla posizione 4,1 c'è un incrocio orizzontale non trovato nel vocabolario: "
+      "'.L..'" +
           Question,
       "Parola orizzontale 4 alle coordinate 1,3 non trovata nel vocabolario: '.L.T'" + Question,
   };
@@ -215,7 +217,8 @@ TEST_F(WordExtractionTest, ASlotFilledEntirelyByCrossingsIsAskedAboutWithTheWhol
   PutGrid(program, {"....", "....", "....", "....", "...."});
   EXPECT_EQ(Extract({MessageAnswer::Ok, MessageAnswer::Cancel}), ExtractionEnd::Interrupted);
   ASSERT_EQ(port.Texts().size(), 2u) << "the partial crossings all fit AAAB";
-  EXPECT_EQ(port.Texts()[1], "Parola orizzontale 1 alle coordinate 1,1 non trovata nel vocabolario: 'AAAA'" + Question);
+  EXPECT_EQ(port.Texts()[1],
+            "Parola orizzontale 1 alle coordinate 1,1 non trovata nel vocabolario: 'AAAA'" + Question);
 }
 
 TEST_F(WordExtractionTest, ASlotFilledEntirelyByCrossingsGetsTheWordItsLettersSpell) {
@@ -251,9 +254,11 @@ TEST_F(WordExtractionTest, AThreeLetterCrossingIsNotLookedUpSoALongerOneFurtherO
   PutGrid(program, {".....", ".***.", ".....", "****."});
   Extract({MessageAnswer::Ok, MessageAnswer::Cancel});
   ASSERT_EQ(port.Texts().size(), 2u);
-  EXPECT_EQ(port.Texts()[1],
-            "Sulla parola orizzontale alla posizione 1,3 c'è un incrocio verticale non trovato nel vocabolario: "
-            "'E...'" + Question);
+  EXPECT_EQ(
+      port.Texts()[1],
+      "Sulla parola orizzontale alla posizione 1,3 c'è un incrocio verticale non trovato nel vocabolario: "
+      "'E...'" +
+          Question);
 }
 
 // Row 1 is a 16-letter across word, never filled; the down word at column
