@@ -10,7 +10,8 @@ inline constexpr const char* Cancel = "&Annulla";
 inline constexpr const char* Italic = "Inclinato";
 inline constexpr const char* Bold = "Grassetto";
 inline constexpr const char* Sample = "Esempio AaBbCcDd  Zz";
-inline constexpr const char* Unavailable = "Font scelto non disponibile, verrà scelto l'Arial a video ed in stampa.";
+inline constexpr const char* Unavailable =
+    "Font scelto non disponibile, verrà scelto l'Arial a video ed in stampa.";
 inline constexpr const char* Loading = "Attenti il caricamento dei font disponibili ...";
 
 }  // namespace dialogs::font_dialog_texts

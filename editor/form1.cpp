@@ -240,7 +240,8 @@ void Form1::BuildMenus() {
                   {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }}});
   Meno3 = file->addSeparator();
   Meno3->setObjectName("Meno3");
-  addItems(file, {{"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), [this] { ShowPreview(); }},
+  addItems(file, {{"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"),
+                   [this] { ShowPreview(); }},
                   {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
                    [this] {
                      if (PreviewShown()) {
@@ -270,7 +271,8 @@ void Form1::BuildMenus() {
   MenuUtiliti->setObjectName("MenuUtiliti");
   addItems(MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }},
                          {nullptr, nullptr, {}, {}},
-                         {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }}});
+                         {"MenuSaveWMF", "Salva schema su immagine BMP ...", {},
+                          [this] { ExportGridBitmap(); }}});
 
   QMenu* help = menuBar()->addMenu("&Help");
   addItems(help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},

@@ -30,7 +30,9 @@ constexpr double PaperListPoints = 8.25;
 // Room kept at the top and bottom of a sheet when the lists go on.
 constexpr double SheetMargin = GridMargin;
 
-QString FromModel(const std::string& bytes) { return QString::fromStdString(crossword::Utf8FromWindows1252(bytes)); }
+QString FromModel(const std::string& bytes) {
+  return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
+}
 
 QFont PageFont(const QString& family, double points, bool bold, bool italic) {
   QFont font(family);
@@ -119,12 +121,14 @@ QString Entry(const crossword::Program& program, int c, int r, int dir, bool bla
   return entry;
 }
 
-void PutList(ListWriter& writer, const crossword::Program& program, int dir, const PageSetup& setup, int margin) {
+void PutList(ListWriter& writer, const crossword::Program& program, int dir, const PageSetup& setup,
+             int margin) {
   const bool paper = setup.target == PageTarget::Paper;
   for (int r = 1; r <= program.GridRows; ++r) {
     for (int c = 1; c <= program.GridCols; ++c) {
       const crossword::CellKind kind = program.CellKinds(c, r);
-      const bool starts = dir == crossword::Across ? crossword::StartsAcross(kind) : crossword::StartsDown(kind);
+      const bool starts =
+          dir == crossword::Across ? crossword::StartsAcross(kind) : crossword::StartsDown(kind);
       if (program.CellLetters(c, r) != '*' && starts) {
         writer.PutDefinitionEntry(Entry(program, c, r, dir, paper), margin);
       }
@@ -142,7 +146,8 @@ PageGeometry ComputePageGeometry(const PageSetup& setup, int cols, int rows) {
   g.cellSize = std::min(byWidth, byHeight);
   g.gridLeft = RoundHalfEven((setup.targetWidth - cols * g.cellSize) / 2);
   g.gridTop = RoundHalfEven(((setup.targetHeight + setup.panelHeight) / 2 - rows * g.cellSize) / 2);
-  g.listMargin = paper ? RoundHalfEven(setup.pageWidth / 12) : RoundHalfEven(setup.pageWidth / 12 + setup.pageLeft);
+  g.listMargin =
+      paper ? RoundHalfEven(setup.pageWidth / 12) : RoundHalfEven(setup.pageWidth / 12 + setup.pageLeft);
   g.rightLimit = paper ? setup.pageWidth - 200 : setup.targetWidth - g.listMargin;
   return g;
 }
@@ -150,15 +155,17 @@ PageGeometry ComputePageGeometry(const PageSetup& setup, int cols, int rows) {
 bool PaintPageContent(QPainter& painter, crossword::Program& program, const PageSetup& setup) {
   const bool paper = setup.target == PageTarget::Paper;
   const PageGeometry g = ComputePageGeometry(setup, program.GridCols, program.GridRows);
-  const QString family = QString::fromStdString(program.GridFontName.empty() ? "Arial" : program.GridFontName);
+  const QString family =
+      QString::fromStdString(program.GridFontName.empty() ? "Arial" : program.GridFontName);
 
   GridStyle style;
   style.left = g.gridLeft;
   style.top = g.gridTop;
   style.cellSize = g.cellSize;
-  const double letterPoints = paper ? RoundHalfEven(g.cellSize / 30.0 * 18) : RoundHalfEven(g.cellSize / 35.0 * 20);
-  style.letterFont = PageFont(family, std::max(letterPoints, MinLetterPoints) * setup.pointScale, setup.bold,
-                              setup.italic);
+  const double letterPoints =
+      paper ? RoundHalfEven(g.cellSize / 30.0 * 18) : RoundHalfEven(g.cellSize / 35.0 * 20);
+  style.letterFont =
+      PageFont(family, std::max(letterPoints, MinLetterPoints) * setup.pointScale, setup.bold, setup.italic);
   const double numberPoints = paper ? PaperNumberPoints : g.cellSize / PreviewNumberDivisor;
   style.numberFont = PageFont(family, numberPoints * setup.pointScale, setup.bold, setup.italic);
   style.showAnswers = program.Kind == crossword::ProgramKind::Solver;
@@ -182,7 +189,8 @@ bool PaintPageContent(QPainter& painter, crossword::Program& program, const Page
 
   const double listPoints = paper ? PaperListPoints : setup.pageLeft / 29.7 / 1.4;
   painter.setPen(Qt::black);
-  ListWriter writer(painter, setup, PageFont(family, listPoints * setup.pointScale, true, setup.italic), g.rightLimit);
+  ListWriter writer(painter, setup, PageFont(family, listPoints * setup.pointScale, true, setup.italic),
+                    g.rightLimit);
   writer.MoveTo(g.listMargin, g.gridTop + g.cellSize * program.GridRows + 10);
   writer.Write(texts::AcrossHeading);
   writer.EndLine();
@@ -218,7 +226,8 @@ bool PaintPageContent(QPainter& painter, crossword::Program& program, const Page
   return !writer.Failed();
 }
 
-void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window, const QDate& date) {
+void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window,
+                      const QDate& date) {
   image.fill(WindowBackground());
   PageSetup setup;
   setup.target = PageTarget::Window;
@@ -251,7 +260,8 @@ QSizeF PrinterUserSize(const WindowMetrics& window) {
           window.clientHeight * 8.0 / 6.0 * 297.0 / 210.0 * 111.5 / 103.5};
 }
 
-bool PrintPage(crossword::Program& program, QPrinter& printer, const WindowMetrics& window, const QDate& date) {
+bool PrintPage(crossword::Program& program, QPrinter& printer, const WindowMetrics& window,
+               const QDate& date) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     return false;

@@ -64,7 +64,8 @@ bool PaintPageContent(QPainter& painter, crossword::Program& program, const Page
 // page with its dark red border as high as the client area below the
 // toolbar, and the page content. Writes CellSize, GridLeft and GridTop of
 // the grid on the page.
-void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window, const QDate& date);
+void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window,
+                      const QDate& date);
 
 // The printer's user units: the window's client width across, the client
 // height scaled to the page's proportions down.
@@ -74,6 +75,7 @@ QSizeF PrinterUserSize(const WindowMetrics& window);
 // paper), continuing the lists on further sheets. Leaves CellSize, GridLeft
 // and GridTop alone. Returns false when the printer could not start, take a
 // sheet or finish the document.
-bool PrintPage(crossword::Program& program, QPrinter& printer, const WindowMetrics& window, const QDate& date);
+bool PrintPage(crossword::Program& program, QPrinter& printer, const WindowMetrics& window,
+               const QDate& date);
 
 }  // namespace render

@@ -22,12 +22,14 @@ inline constexpr const char* PrinterFailedEnd = ". Il cruciverba non è stato mo
 
 inline constexpr const char* BitmapDefaultName = "NONOME.BMP";
 inline constexpr const char* BitmapPrompt =
-    "Con questa operazione è possibile creare una immagine in formato BMP (per importarla eventualmente con Paint "
+    "Con questa operazione è possibile creare una immagine in formato BMP (per importarla eventualmente con "
+    "Paint "
     "Brush o altro).  Nome della picture da salvare nella directory ";
 inline constexpr const char* BitmapTitle = "Salvataggio picture .BMP";
 inline constexpr const char* BitmapExistsTitle = "Picture esistente";
 inline constexpr const char* BitmapExistsBefore = "Il file: ";
 inline constexpr const char* BitmapExistsAfter = " esiste già, si vuole sovrascrivere?";
-inline constexpr const char* BitmapWriteFailed = "Si è verificato un errore di scrittura/accesso al file o drive!";
+inline constexpr const char* BitmapWriteFailed =
+    "Si è verificato un errore di scrittura/accesso al file o drive!";
 
 }  // namespace render::print_texts

@@ -193,8 +193,8 @@ TEST_F(FontDialogTest, AFontThatCannotBeSelectedGivesWayToArialKeepingTheCheckBo
   ASSERT_TRUE(OpenDialog());
   Click("Check3D1");
   Click("cmdOK");
-  EXPECT_EQ(port.Texts(),
-            std::vector<std::string>{"Font scelto non disponibile, verrà scelto l'Arial a video ed in stampa."});
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{
+                              "Font scelto non disponibile, verrà scelto l'Arial a video ed in stampa."});
   EXPECT_EQ(program.GridFontName, "Arial");
   EXPECT_TRUE(program.PrinterFontItalic);
   EXPECT_TRUE(program.PrinterFontBold);

@@ -136,7 +136,8 @@ TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
   EXPECT_EQ(program.ToolMode, -1);
   EXPECT_EQ(program.MousePointer, 0);
   for (int number = 1; number <= 15; ++number) {
-    const bool shown = number == 2 || number == 9 || number == 10 || number == 11 || number == 14 || number == 15;
+    const bool shown =
+        number == 2 || number == 9 || number == 10 || number == 11 || number == 14 || number == 15;
     EXPECT_EQ(window->Button(number)->isVisible(), shown) << number;
   }
   EXPECT_EQ(window->Button(15)->text(), "Chiudi");
@@ -145,7 +146,8 @@ TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
 
   // The grid handlers do nothing on the page.
   const std::string before = program.LayoutLines[5];
-  QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(program.GridLeft + 5, program.GridTop + 5));
+  QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(program.GridLeft + 5, program.GridTop + 5));
   EXPECT_EQ(program.LayoutLines[5], before);
 }
 

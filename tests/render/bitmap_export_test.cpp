@@ -22,7 +22,8 @@ using crossword::testing::TempDir;
 using crossword::testing::WriteBytes;
 
 const char* const Prompt =
-    "Con questa operazione è possibile creare una immagine in formato BMP (per importarla eventualmente con Paint "
+    "Con questa operazione è possibile creare una immagine in formato BMP (per importarla eventualmente con "
+    "Paint "
     "Brush o altro).  Nome della picture da salvare nella directory ";
 
 class BitmapExportTest : public ::testing::Test {
@@ -118,7 +119,8 @@ TEST_F(BitmapExportTest, AFailedWriteIsReportedAndItsNameProposedNextTime) {
   const std::string bad = (dir / "manca" / "GRIGLIA.BMP").string();
   port.inputs.push_back(bad);
   Export();
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Si è verificato un errore di scrittura/accesso al file o drive!"});
+  EXPECT_EQ(port.Texts(),
+            std::vector<std::string>{"Si è verificato un errore di scrittura/accesso al file o drive!"});
   EXPECT_EQ(lastName, bad);
   EXPECT_FALSE(std::filesystem::exists(bad));
 }

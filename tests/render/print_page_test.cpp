@@ -100,7 +100,8 @@ class PrintPageTest : public ::testing::Test {
 
 TEST_F(PrintPageTest, PaperListsNumberEachDefinitionUnderItsHeading) {
   const std::string text = Squeezed(Print());
-  const std::string across = "ORIZZONTALI: 1 Frutto del melo 4 Altare antico 5 " + Underscores + " VERTICALI:";
+  const std::string across =
+      "ORIZZONTALI: 1 Frutto del melo 4 Altare antico 5 " + Underscores + " VERTICALI:";
   EXPECT_NE(text.find(across), std::string::npos) << text;
   const std::string down = "VERTICALI: 1 Più che lago 2 Eredi in breve 3 Nota musicale";
   EXPECT_NE(text.find(down), std::string::npos) << text;
@@ -149,8 +150,8 @@ TEST_F(PrintPageTest, ListsThatRunPastTheBottomGoOnOnFurtherSheets) {
         const bool starts = dir == Across ? crossword::StartsAcross(program.CellKinds(c, r))
                                           : crossword::StartsDown(program.CellKinds(c, r));
         if (starts) {
-          const std::string name = (dir == Across ? "Orizzontale " : "Verticale ") + std::to_string(c) + "-" +
-                                   std::to_string(r);
+          const std::string name =
+              (dir == Across ? "Orizzontale " : "Verticale ") + std::to_string(c) + "-" + std::to_string(r);
           program.Definitions(c, r, dir) = name + filler;
           expected.push_back(std::to_string(program.CellNumbers(c, r)) + " " + name + filler);
         }
