@@ -75,8 +75,8 @@ bool PaintGridCells(QPainter& painter, const crossword::Program& program, const 
         break;
       }
       const int c = 1 + static_cast<int>(j / 2);
-      PaintCell(painter, style, style.left + (c - 1) * style.cellSize, style.top + (r - 1) * style.cellSize, shown,
-                content == '*');
+      PaintCell(painter, style, style.left + (c - 1) * style.cellSize, style.top + (r - 1) * style.cellSize,
+                shown, content == '*');
     }
   }
   painter.restore();
