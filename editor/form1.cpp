@@ -15,7 +15,6 @@
 #include <functional>
 #include <random>
 
-#include "about_dialog.h"
 #include "editor/word_dialog/travo_def.h"
 #include "extraction_host.h"
 #include "dialogs/font_dialog.h"
@@ -30,6 +29,7 @@
 #include "model/vocabulary.h"
 #include "model/word_entry.h"
 #include "model/windows1252.h"
+#include "platform/about_box.h"
 #include "platform/help_viewer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
@@ -489,8 +489,8 @@ void Form1::About() {
   }
   HideHint();
   SetPointer(platform::PointerDefault);
-  AboutDialog dialog(this);
-  dialog.exec();
+  platform::AboutBox box("Form3", texts::AboutTitle, texts::AboutText, QPixmap(":/icons/about.png"), this);
+  box.exec();
 }
 
 void Form1::Exit() {

@@ -39,8 +39,10 @@ QString QtMessagePort::Title(const std::string& title) const {
 }
 
 MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
-  QMessageBox dialog(QtIcon(box.icon), Title(box.title), QString::fromStdString(box.text), QMessageBox::NoButton,
-                     parent_);
+  // Texts may break lines with a bare carriage return.
+  QString text = QString::fromStdString(box.text);
+  text.replace("\r\n", "\n").replace('\r', '\n');
+  QMessageBox dialog(QtIcon(box.icon), Title(box.title), text, QMessageBox::NoButton, parent_);
   switch (box.buttons) {
     case MessageButtons::Ok:
       dialog.setStandardButtons(QMessageBox::Ok);

@@ -1,0 +1,48 @@
+#pragma once
+
+// Every text of the solver's main window, as the user sees it.
+namespace solver::form1_texts {
+
+inline constexpr const char* DesignCaption = "Dipanero ";
+inline constexpr const char* PanelDesignCaption = "Quadrivo 1.00 ";
+inline constexpr const char* IdleStatus = "Dipanero ";
+inline constexpr const char* LogoFile = "DIPANERO.BMP";
+inline constexpr const char* NewCrosswordFile = "NUOVOSCH.TVG";
+
+inline constexpr const char* AskSaveTitle = "Modifica del file corrente";
+inline constexpr const char* AskSaveBefore = "Il file ";
+inline constexpr const char* AskSaveAfter = " è cambiato, si desidera salvare";
+
+inline constexpr const char* BadFile = "Tipo di file non valido: Esecuzione terminata!";
+
+inline constexpr const char* Help =
+    "DIPANERO - Programma per risolvere i cruciverba creati con l'ausilio di QUADRIVO"
+    "\r\r"
+    "Dopo aver aperto un cruciverba portarsi con il mouse sulla casella voluta (sono significative solo quelle che "
+    "hanno il numerello in alto a sinistra) "
+    " Cliccare quindi con il bottone sinistro del mouse per inserire la parola richiesta dalla definizione."
+    "Una volta completato il cruciverba cliccare sul bottone <Controlla> per controllare se tutte le parole inserite "
+    "sono esatte. Cliccare sul bottone <Azzera soluzioni> se si desidera eliminare tutte le soluzioni inserite (ad "
+    "esempio per far giocare qualcun altro) Buon divertimento!";
+
+inline constexpr const char* ResetTitle = "Azzeramento soluzioni";
+inline constexpr const char* ResetQuestion =
+    "Premendo il bottone <OK> verranno cancellate tutte le parole che hai inserito! (ad esempio per far giocare un "
+    "tuo amico)";
+
+inline constexpr const char* AcrossStatus = " orizzontale ";
+inline constexpr const char* DownStatus = " verticale ";
+inline constexpr const char* AcrossLabel = " oriz. -";
+inline constexpr const char* DownLabel = " vert. -";
+inline constexpr const char* NoWordStatus = "Immetti definizioni ";
+inline constexpr const char* AcrossTooLong =
+    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera a destra.";
+inline constexpr const char* DownTooLong =
+    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera sotto.";
+
+inline constexpr const char* AboutTitle = "Info su Dipanero";
+inline constexpr const char* AboutText =
+    "<b>Dipanero</b> 1.00<br>Risolutore di cruciverba<br><br>Apri un cruciverba fatto con Quadrivo,<br>"
+    "scrivi le risposte e controlla la soluzione.";
+
+}  // namespace solver::form1_texts
