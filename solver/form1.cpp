@@ -12,6 +12,7 @@
 
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
+#include "editor/word_dialog/travo_def.h"
 #include "form1_texts.h"
 #include "model/commit.h"
 #include "model/grid_editing.h"
@@ -70,6 +71,10 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   setObjectName("Form1");
   setWindowTitle(texts::DesignCaption);
   program_.View = this;
+  ShowAnswerDialog = [this] {
+    editor::TravoDef dialog(program_, editor::WordDialogVariant::Solver, canvas_, this);
+    dialog.exec();
+  };
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, render::WindowBackground());

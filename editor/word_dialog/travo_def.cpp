@@ -13,6 +13,7 @@
 #include "model/windows1252.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/windows1252_validator.h"
 #include "travo_def_texts.h"
 
 namespace editor {
@@ -61,16 +62,6 @@ constexpr int MaxDefinitionLength = 60;
 const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
 
-// Definitions are stored as Windows-1252: text it cannot hold is refused as
-// it is typed or pasted, rather than saved as "?".
-class Windows1252Validator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    return crossword::Windows1252FromUtf8(input.toStdString()) ? Acceptable : Invalid;
-  }
-};
-
 // A shadow behind a box, 3 pixels down and to the right.
 QFrame* ShadowBehind(QWidget* box, const char* name) {
   auto* shadow = new QFrame(box->parentWidget());
@@ -96,7 +87,7 @@ bool IsWordCharacter(QChar ch) { return (ch >= 'A' && ch <= 'Z') || ch == '.'; }
 
 }  // namespace
 
-void LimitToWindows1252(QLineEdit* box) { box->setValidator(new Windows1252Validator(box)); }
+void LimitToWindows1252(QLineEdit* box) { box->setValidator(new platform::Windows1252Validator(box)); }
 
 TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidget* grid, QWidget* parent)
     : QDialog(parent),
@@ -116,16 +107,31 @@ TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidg
   setFixedSize(DialogWidth, DialogHeight);
   PlaceNextToCell(grid);
   Label5->setText("");
-  ShowLetters();
+  const bool solver = variant_ == WordDialogVariant::Solver;
+  const std::string& answer = program_.AnswerWords(col_, row_, dir_);
+  ShowLetters(solver ? QString::fromLatin1(answer.data(), static_cast<qsizetype>(answer.size())) : WordOnEntry_);
 
   // Activation: number and direction, the word and the definition.
   const QString number = " " + QString::number(program_.CellNumbers(col_, row_));
   Label1->setText(number + (dir_ == crossword::Across ? texts::Across : texts::Down));
-  Text2->setMaxLength(std::max(length_, 1));
-  Text2->setText(WordOnEntry_);
+  Text2->setMaxLength(std::max(solver ? static_cast<int>(answer.size()) : length_, 1));
+  Text2->setText(solver ? QString() : WordOnEntry_);
   Text1->setMaxLength(MaxDefinitionLength);
   Text1->setText(
       QString::fromStdString(crossword::Utf8FromWindows1252(program_.Definitions(col_, row_, dir_))));
+  if (solver) {
+    // The player answers; the definition is shown, not edited.
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label1->setPalette(red);
+    QPalette cyan = Text1->palette();
+    cyan.setColor(QPalette::Base, Cyan);
+    cyan.setColor(QPalette::Disabled, QPalette::Base, Cyan);
+    cyan.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    Text1->setPalette(cyan);
+    Text1->setEnabled(false);
+    setTabOrder(Text2, Command3D1);
+  }
 }
 
 TravoDef::~TravoDef() = default;
@@ -227,7 +233,7 @@ void TravoDef::PlaceNextToCell(QWidget* grid) {
   move(corner);
 }
 
-void TravoDef::ShowLetters() {
+void TravoDef::ShowLetters(const QString& letters) {
   if (length_ <= 2) {
     Command3D4->hide();
     Combo1->hide();
@@ -235,7 +241,7 @@ void TravoDef::ShowLetters() {
     return;
   }
   for (int i = 0; i < length_; ++i) {
-    const QChar ch = WordOnEntry_[i];
+    const QChar ch = i < letters.size() ? letters[i] : QChar('.');
     Check3D1[i]->show();
     const bool free = ch == ' ' || ch == '.';
     Label2[i]->setText(free ? QString(" ") : QString(ch));
@@ -248,8 +254,9 @@ void TravoDef::ToggleLetter(int i) { Label2[i]->setVisible(Check3D1[i]->isChecke
 
 void TravoDef::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Text1->setFocus();
-  Text1->selectAll();
+  QLineEdit* first = variant_ == WordDialogVariant::Solver ? Text2 : Text1;
+  first->setFocus();
+  first->selectAll();
 }
 
 bool TravoDef::eventFilter(QObject* watched, QEvent* event) {
@@ -310,7 +317,9 @@ void TravoDef::Search() {
   Combo1->setEditText(list.isEmpty() ? QString() : list.first());
 }
 
-void TravoDef::ShowHelp() { program_.Messages.Tell(texts::HelpText); }
+void TravoDef::ShowHelp() {
+  program_.Messages.Tell(variant_ == WordDialogVariant::Solver ? texts::SolverHelpText : texts::HelpText);
+}
 
 void TravoDef::Accept() {
   const QString word = Text2->text();
@@ -322,6 +331,11 @@ void TravoDef::Accept() {
   if (!std::all_of(word.begin(), word.end(), IsWordCharacter)) {
     program_.Messages.Tell(texts::WrongCharacters);
     Text2->setFocus();
+    return;
+  }
+  if (variant_ == WordDialogVariant::Solver) {
+    program_.AnswerWords(col_, row_, dir_) = word.toStdString();
+    accept();
     return;
   }
   // The validator lets only Windows-1252 text into the box.

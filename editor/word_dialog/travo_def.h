@@ -24,15 +24,17 @@ class SearchProgress;
 // Windows-1252 definition cannot hold.
 void LimitToWindows1252(QLineEdit* box);
 
-// Which program the dialog serves. The solver's answer entry is to join as
-// a second variant of the same dialog.
-enum class WordDialogVariant { Editor };
+// Which program the dialog serves: the editor edits the word and its
+// definition; the solver takes the player's answer, shows the definition
+// without letting it change, and offers the player's letters to the search.
+enum class WordDialogVariant { Editor, Solver };
 
 // The modal dialog for the word of slot (EditCol, EditRow, EditDir): its
 // definition, its letters, and a vocabulary search masked by letters the
-// user hides. OK stores the definition and, when it changed, the word into
-// the model (Definitions, SlotWords) and nothing else: the caller writes
-// the word into the grid and commits.
+// user hides. In the editor OK stores the definition and, when it changed,
+// the word into the model (Definitions, SlotWords); in the solver it stores
+// the typed answer into AnswerWords. Nothing else: the caller writes the
+// word into the grid and commits.
 class TravoDef : public QDialog {
   Q_OBJECT
  public:
@@ -59,7 +61,8 @@ class TravoDef : public QDialog {
  private:
   void BuildControls();
   void PlaceNextToCell(QWidget* grid);
-  void ShowLetters();
+  // Letter boxes and ticks from `letters` ("." or blank for an empty cell).
+  void ShowLetters(const QString& letters);
   void ToggleLetter(int i);
   void ShowHelp();
 
