@@ -215,20 +215,20 @@ TEST_F(PrintPreviewTest, ExportingDuringThePreviewSavesThePage) {
 TEST_F(PrintPreviewTest, TheConfirmedFontIsUsedByTheNextRedrawAndTheNextPrintout) {
   WhenShown("FontDialog", [](QWidget& dialog) {
     auto* list = dialog.findChild<QListWidget*>("lstMatchFonts");
-    const auto found = list->findItems("DejaVu Serif", Qt::MatchExactly);
+    const auto found = list->findItems("Liberation Serif", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     list->setCurrentItem(found[0]);
     QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   });
   window->Action("MenuFont")->trigger();
-  ASSERT_EQ(program.GridFontName, "DejaVu Serif");
+  ASSERT_EQ(program.GridFontName, "Liberation Serif");
 
   // What the window shows is the grid drawn in that font, bold.
   FakeMessagePort otherPort;
   Program reference(ProgramKind::Editor, otherPort);
   ASSERT_TRUE(crossword::LoadCrossword(reference, file));
   reference.CurrentFile = program.CurrentFile;
-  reference.GridFontName = "DejaVu Serif";
+  reference.GridFontName = "Liberation Serif";
   reference.WindowFontBold = true;
   QImage expected(1008, 677, QImage::Format_RGB32);
   render::UseScreenResolution(expected);
@@ -238,7 +238,7 @@ TEST_F(PrintPreviewTest, TheConfirmedFontIsUsedByTheNextRedrawAndTheNextPrintout
   if (NoPrinter()) {
     ClickButton(2);
     const std::string fonts = PdfFonts(dir / "prova.pdf");
-    EXPECT_NE(fonts.find("DejaVuSerif-Bold"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("LiberationSerif-Bold"), std::string::npos) << fonts;
   }
 }
 
