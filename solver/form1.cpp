@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
 #include "editor/word_dialog/travo_def.h"
@@ -26,6 +27,8 @@
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "render/print_job.h"
+#include "render/print_page.h"
 #include "render/redraw_grid.h"
 
 namespace solver {
@@ -145,8 +148,16 @@ void Form1::BuildToolbar() {
          strip_->HideHint();
          Save();
        }},
-      {1, [this] { ResetAnswers(); }},
+      {1, [this] {
+         ResetAnswers();
+         if (program_.ToolMode == -1) {
+           ClosePreview();
+         }
+       }},
       {3, [this] { CheckSolution(); }},
+      {2, [this] { PrintCrossword(); }},
+      {14, [this] { ShowPreview(); }},
+      {15, [this] { ClosePreview(); }},
   };
   for (const auto& [number, run] : clicks) {
     connect(commands_[number], &QToolButton::clicked, this, run);
@@ -176,8 +187,15 @@ void Form1::BuildMenus() {
                   {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
                   {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
                   {"Meno3", nullptr, {}, {}},
-                  {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), {}},
-                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"), {}},
+                  {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), [this] { ShowPreview(); }},
+                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
+                   [this] {
+                     if (PreviewShown()) {
+                       ClosePreview();
+                     }
+                     strip_->HideHint();
+                     PrintCrossword();
+                   }},
                   {"MenuMeno2", nullptr, {}, {}},
                   {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
   Meno3 = findChild<QAction*>("Meno3");
@@ -186,7 +204,7 @@ void Form1::BuildMenus() {
   addItems(MenuUtil, {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
                       {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
                       {"Meno5", nullptr, {}, {}},
-                      {"MenuFont", "Scegli &Font ...", {}, {}}});
+                      {"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }}});
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("MenuHelp");
   addItems(help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
@@ -262,13 +280,19 @@ void Form1::Refresh() {
   if (open) {
     crossword::LoadCrossword(program_, program_.ScratchFile);
     RedrawGrid();
+    // A message box closing re-activates the window: the page stays shown.
+    if (PreviewShown()) {
+      ShowPreview();
+    }
   }
 }
 
+render::WindowMetrics Form1::Metrics() const {
+  return {canvas_->width(), canvas_->height(), strip_->Panel()->height(), commands_[2]->height()};
+}
+
 void Form1::RedrawGrid() {
-  const render::WindowMetrics metrics{canvas_->width(), canvas_->height(), strip_->Panel()->height(),
-                                      commands_[2]->height()};
-  const bool valid = render::RedrawGrid(program_, canvas_->Image(), metrics);
+  const bool valid = render::RedrawGrid(program_, canvas_->Image(), Metrics());
   canvas_->update();
   if (!valid) {
     // The scratch copy is left for whoever looks into the damage.
@@ -290,6 +314,9 @@ void Form1::Open() {
   if (!Picture1->isHidden()) {
     Picture1->setVisible(false);
     canvas_->Clear();
+  }
+  if (PreviewShown()) {
+    ClosePreview();
   }
   strip_->HideHint();
   if (program_.Modified) {
@@ -314,6 +341,9 @@ void Form1::HandBack() {
 
 void Form1::Save() {
   SetPointer(platform::PointerDefault);
+  if (PreviewShown()) {
+    ClosePreview();
+  }
   RedrawGrid();
   strip_->HideHint();
   if (program_.CurrentFile.empty() || program_.CurrentFile == texts::NewCrosswordFile) {
@@ -325,6 +355,9 @@ void Form1::Save() {
 }
 
 void Form1::SaveAs() {
+  if (PreviewShown()) {
+    ClosePreview();
+  }
   SetPointer(platform::PointerDefault);
   strip_->HideHint();
   setEnabled(false);
@@ -336,12 +369,18 @@ void Form1::SaveAs() {
 }
 
 void Form1::Help() {
+  if (PreviewShown()) {
+    ClosePreview();
+  }
   strip_->HideHint();
   SetPointer(platform::PointerDefault);
   program_.Messages.Tell(texts::Help);
 }
 
 void Form1::About() {
+  if (PreviewShown()) {
+    ClosePreview();
+  }
   strip_->HideHint();
   SetPointer(platform::PointerDefault);
   platform::AboutBox box("Form3", texts::AboutTitle, texts::AboutText, QPixmap(":/icons/dipanero.xpm"), this);
@@ -445,6 +484,9 @@ void Form1::EnterAnswer(Qt::MouseButton button, int x, int y) {
 }
 
 void Form1::CheckSolution() {
+  if (program_.ToolMode == -1) {
+    ClosePreview();
+  }
   program_.Messages.Tell(crossword::SolutionReport(program_, clock_()));
 }
 
@@ -455,6 +497,45 @@ void Form1::ResetAnswers() {
   crossword::ClearAnswers(program_);
   crossword::ReloadThroughScratch(program_);
   program_.StartTime = clock_();
+}
+
+void Form1::ShowPreview() {
+  SetPointer(platform::PointerHourglass);
+  commands_[15]->setVisible(true);
+  commands_[15]->raise();
+  MenuUtil->menuAction()->setEnabled(false);
+  strip_->HideHint();
+  program_.ToolMode = -1;
+  render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate());
+  canvas_->update();
+  SetPointer(platform::PointerDefault);
+}
+
+bool Form1::PreviewShown() const { return !commands_[15]->isHidden(); }
+
+void Form1::ClosePreview() {
+  SetPointer(platform::PointerDefault);
+  strip_->HideHint();
+  MenuUtil->menuAction()->setEnabled(true);
+  commands_[15]->setVisible(false);
+  program_.ToolMode = 1;
+  RedrawGrid();
+}
+
+void Form1::PrintCrossword() {
+  SetPointer(platform::PointerHourglass);
+  const render::PrintOutcome outcome = render::PrintCrossword(program_, Metrics(), QDate::currentDate());
+  SetPointer(platform::PointerDefault);
+  render::TellPrintOutcome(program_, outcome);
+}
+
+void Form1::ChooseFont() {
+  strip_->HideHint();
+  if (fontDialog_ == nullptr) {
+    fontDialog_ = new dialogs::FontDialog(program_, dialogs::SystemFontLists(), this);
+  }
+  fontDialog_->Open();
+  Activate();
 }
 
 }  // namespace solver

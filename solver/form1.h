@@ -13,6 +13,11 @@
 
 #include "model/grid_view.h"
 #include "model/program.h"
+#include "render/grid_geometry.h"
+
+namespace dialogs {
+class FontDialog;
+}  // namespace dialogs
 
 namespace platform {
 class HintStrip;
@@ -56,6 +61,13 @@ class Form1 : public QMainWindow, public crossword::GridView {
   void CheckSolution();
   void ResetAnswers();
 
+  // The page with the player's letters in place of the grid; Chiudi ends it.
+  void ShowPreview();
+  void ClosePreview();
+  bool PreviewShown() const;
+  void PrintCrossword();
+  void ChooseFont();
+
   // Draws the player's letters; a damaged file ends the program.
   void RedrawGrid() override;
 
@@ -82,7 +94,7 @@ class Form1 : public QMainWindow, public crossword::GridView {
   void BuildMenus();
   void ShowHoverHelp(int number);
   void HandBack();
-  void Commit();
+  render::WindowMetrics Metrics() const;
   void SetPointer(int shape);
   bool HasCrossword() const { return !program_.CurrentFile.empty(); }
 
@@ -99,6 +111,7 @@ class Form1 : public QMainWindow, public crossword::GridView {
   QMenu* MenuUtil = nullptr;
   QAction* Meno3 = nullptr;
   QPointer<QWidget> openDialog_;
+  dialogs::FontDialog* fontDialog_ = nullptr;
 };
 
 }  // namespace solver

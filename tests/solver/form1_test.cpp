@@ -1,6 +1,7 @@
 #include "solver/form1.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -198,6 +199,32 @@ TEST_F(SolverWindowTest, HelpShowsTheSolversText) {
   EXPECT_EQ(port.shown[0].text.substr(0, 82),
             "DIPANERO - Programma per risolvere i cruciverba creati con l'ausilio di QUADRIVO\r\r");
   EXPECT_EQ(port.shown[0].title, "");
+}
+
+}  // namespace
+}  // namespace solver
+
+namespace solver {
+namespace {
+
+TEST_F(SolverWindowTest, ThePreviewStopsAnswersUntilItIsClosed) {
+  Start(file);
+  ShowAtExampleSize();
+  window->ShowPreview();
+  EXPECT_EQ(program.ToolMode, -1);
+  EXPECT_TRUE(window->Button(15)->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->Button(1)->isVisibleTo(window.get())) << "the toolbar stays";
+  EXPECT_FALSE(window->findChild<QMenu*>("MenuUtil")->menuAction()->isEnabled());
+  const QImage page = window->Canvas()->Image().copy();
+  EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() - 20), QColor(Qt::white)) << "the page";
+
+  Answer(InCell(1, 1, 0.8, 0.2), "CASA");
+  EXPECT_EQ(program.LayoutLines[5], "CCA.S.A.") << "no answer during the preview";
+
+  QTest::mouseClick(window->Button(15), Qt::LeftButton);
+  EXPECT_EQ(program.ToolMode, 1);
+  EXPECT_FALSE(window->Button(15)->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->findChild<QMenu*>("MenuUtil")->menuAction()->isEnabled());
 }
 
 }  // namespace
