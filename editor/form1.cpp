@@ -700,6 +700,8 @@ void Form1::EditWordAt(int col, int row, int dir) {
     TravoDef dialog(program_, WordDialogVariant::Editor, canvas_, this);
     dialog.exec();
   }
+  // Keyboard shortcuts need the window active again, window manager or not.
+  activateWindow();
   if (program_.SlotWords(col, row, dir) != word || program_.Definitions(col, row, dir) != definition) {
     program_.Modified = true;
     crossword::WriteWordIntoGrid(program_, col, row, dir, program_.SlotWords(col, row, dir));

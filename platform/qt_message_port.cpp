@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -34,6 +35,12 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 QtMessagePort::QtMessagePort(QString programName, std::function<void()> beforeEnd)
     : programName_(std::move(programName)), beforeEnd_(std::move(beforeEnd)) {}
 
+void QtMessagePort::GiveBackFocus() const {
+  if (parent_ != nullptr) {
+    parent_->activateWindow();
+  }
+}
+
 QString QtMessagePort::Title(const std::string& title) const {
   return title.empty() ? programName_ : QString::fromStdString(title);
 }
@@ -59,6 +66,7 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
       break;
   }
   const int pressed = dialog.exec();
+  GiveBackFocus();
   if (pressed == QMessageBox::Yes) {
     return MessageAnswer::Yes;
   }
@@ -77,6 +85,7 @@ std::optional<std::string> QtMessagePort::Input(const std::string& prompt, const
   bool accepted = false;
   const QString text = QInputDialog::getText(parent_, Title(title), QString::fromStdString(prompt),
                                              QLineEdit::Normal, QString::fromStdString(proposal), &accepted);
+  GiveBackFocus();
   if (!accepted) {
     return std::nullopt;
   }

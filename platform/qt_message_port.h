@@ -27,6 +27,8 @@ class QtMessagePort : public crossword::MessagePort {
 
  private:
   QString Title(const std::string& title) const;
+  // Without a window manager nobody hands the keyboard back to the window.
+  void GiveBackFocus() const;
 
   QString programName_;
   std::function<void()> beforeEnd_;

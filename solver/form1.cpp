@@ -77,6 +77,8 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   ShowAnswerDialog = [this] {
     editor::TravoDef dialog(program_, editor::WordDialogVariant::Solver, canvas_, this);
     dialog.exec();
+    // Keyboard shortcuts need the window active again, window manager or not.
+    activateWindow();
   };
 
   QPalette palette = this->palette();
