@@ -15,6 +15,7 @@
 #include "model/rounding.h"
 #include "model/windows1252.h"
 #include "open_dialog_texts.h"
+#include "platform/dialog_keys.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
 #include "render/grid_painter.h"
@@ -108,7 +109,8 @@ Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidge
   connect(lists_, &FileLists::fileActivated, this, &Form2::Ok);
   connect(ok, &QToolButton::clicked, this, &Form2::Ok);
   connect(cancel, &QToolButton::clicked, this, &Form2::Cancel);
-  Text1->installEventFilter(this);
+  auto* keys = new platform::DialogKeys([this] { Ok(); }, [this] { Cancel(); }, this);
+  keys->Watch({Text1, File1});
   File1->installEventFilter(this);
 
   CentreOnScreen(*this);
@@ -133,23 +135,10 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == Text1) {
-    Text1->selectAll();
-  }
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Ok();
-      return true;
-    }
-    if (key->key() == Qt::Key_Escape) {
-      Cancel();
-      return true;
-    }
-    if (watched == File1 && key->key() == Qt::Key_Delete && program_.Kind == crossword::ProgramKind::Editor) {
-      DeleteSelectedFile();
-      return true;
-    }
+  if (watched == File1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && program_.Kind == crossword::ProgramKind::Editor) {
+    DeleteSelectedFile();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

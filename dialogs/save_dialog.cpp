@@ -11,6 +11,7 @@
 #include "file_lists.h"
 #include "model/layout_file.h"
 #include "model/windows1252.h"
+#include "platform/dialog_keys.h"
 #include "platform/three_d_controls.h"
 #include "platform/windows1252_validator.h"
 #include "save_dialog_texts.h"
@@ -72,9 +73,8 @@ TravoSav::TravoSav(crossword::Program& program, QWidget* parent) : QDialog(paren
   connect(lists_, &FileLists::fileActivated, this, &TravoSav::Ok);
   connect(ok, &QToolButton::clicked, this, &TravoSav::Ok);
   connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
-  for (QWidget* box : std::initializer_list<QWidget*>{Text1, Text2, File1}) {
-    box->installEventFilter(this);
-  }
+  auto* keys = new platform::DialogKeys([this] { Ok(); }, [this] { reject(); }, this);
+  keys->Watch({Text1, Text2, File1});
 
   const std::string& authorLine = program_.LayoutLines[1];
   Text2->setText(QString::fromStdString(
@@ -89,24 +89,6 @@ void TravoSav::showEvent(QShowEvent* event) {
                                               : QString::fromStdString(program_.CurrentFile));
   Text2->setFocus();
   Text2->selectAll();
-}
-
-bool TravoSav::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == Text1) {
-    Text1->selectAll();
-  }
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Ok();
-      return true;
-    }
-    if (key == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TravoSav::Ok() {

@@ -30,7 +30,6 @@ class TravoSav : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   crossword::Program& program_;

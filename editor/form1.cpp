@@ -30,6 +30,10 @@
 #include "model/word_entry.h"
 #include "model/windows1252.h"
 #include "platform/about_box.h"
+#include "platform/classic_look.h"
+#include "platform/hint_strip.h"
+#include "platform/menu_items.h"
+#include "platform/toolbar.h"
 #include "platform/help_viewer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
@@ -50,19 +54,9 @@ using platform::SetScreenPointer;
 constexpr int TwipsPerPixel = 15;
 constexpr int ButtonTop = 1;
 
-struct ToolbarButton {
-  int number;
-  int leftTwips;
-  int widthTwips;
-  const char* strip;
-  const char* hint;
-  const char* picture;
-  bool withoutCrossword;
-};
-
 // Left to right; Command3D15 takes the place of the editing buttons during
 // the print preview.
-constexpr ToolbarButton Toolbar[] = {
+constexpr platform::ToolbarButton Toolbar[] = {
     {9, 180, 375, "Nuovo cruciverba ", " Nuovo cruciverba ", "nuovo", true},
     {10, 540, 375, "Apri cruciverba ", " Apri cruciverba ", "apri", true},
     {11, 900, 390, "Salva cruciverba ", " Salva cruciverba ", "salva", false},
@@ -80,15 +74,6 @@ constexpr ToolbarButton Toolbar[] = {
     {15, 2430, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
 };
 
-const ToolbarButton& ToolbarEntry(int number) {
-  for (const auto& entry : Toolbar) {
-    if (entry.number == number) {
-      return entry;
-    }
-  }
-  return Toolbar[0];
-}
-
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
 }
@@ -104,51 +89,24 @@ Form1::Form1(crossword::Program& program, StartOptions options)
   canvas_ = new platform::PersistentCanvas(render::WindowBackground(), this);
   canvas_->setObjectName("ClientArea");
   setCentralWidget(canvas_);
-  // Light grey windows with dark grey disabled texts, as on a 16-colour screen.
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, render::WindowBackground());
-  palette.setColor(QPalette::Button, render::WindowBackground());
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-  }
-  setPalette(palette);
-
-  Panel3D1 = new platform::SSPanel("Panel3D1", canvas_);
-  Panel3D1->setGeometry(-90 / TwipsPerPixel, -45 / TwipsPerPixel, 9195 / TwipsPerPixel, 510 / TwipsPerPixel);
-  Panel3D1->setText(texts::PanelDesignCaption);
-  Panel3D1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Panel3D1->setIndent(12);
+  platform::UseClassicLook(*this);
+  strip_ = new platform::HintStrip(canvas_, texts::PanelDesignCaption);
 
   Picture1 = new QLabel(canvas_);
   Picture1->setObjectName("Picture1");
   Picture1->setGeometry(2610 / TwipsPerPixel, 765 / TwipsPerPixel, 3525 / TwipsPerPixel, 2850 / TwipsPerPixel);
 
   BuildToolbar();
-
-  Label1 = new QLabel(canvas_);
-  Label1->setObjectName("Label1");
-  Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Label1->setAutoFillBackground(true);
-  QPalette hint = Label1->palette();
-  hint.setColor(QPalette::Window, QColor(255, 255, 224));
-  hint.setColor(QPalette::WindowText, Qt::black);
-  Label1->setPalette(hint);
-  QFont hintFont;
-  hintFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Sans Serif"});
-  hintFont.setPointSizeF(8.25);
-  Label1->setFont(hintFont);
-  Label1->setMouseTracking(true);
-  Label1->installEventFilter(this);
-  Label1->setGeometry(405 / TwipsPerPixel, 810 / TwipsPerPixel, 510 / TwipsPerPixel, 225 / TwipsPerPixel);
+  strip_->Label()->raise();
 
   BuildMenus();
 
   connect(canvas_, &platform::PersistentCanvas::mousePressed, this, &Form1::GridMouseDown);
   connect(canvas_, &platform::PersistentCanvas::mouseMoved, this, &Form1::GridMouseMove);
   connect(canvas_, &platform::PersistentCanvas::resized, this, &Form1::OnCanvasResized);
-  connect(Panel3D1, &platform::SSPanel::mouseMoved, this, [this] {
-    HideHint();
-    SetStatus(texts::IdleStatus);
+  connect(strip_, &platform::HintStrip::panelMouseMoved, this, [this] {
+    strip_->HideHint();
+    strip_->SetStatus(texts::IdleStatus);
     if (program_.MousePointer != platform::PointerCross && program_.MousePointer != platform::PointerIcon) {
       SetPointer(platform::PointerDefault);
     }
@@ -163,24 +121,10 @@ Form1::~Form1() {
 
 void Form1::BuildToolbar() {
   for (const auto& entry : Toolbar) {
-    const QString name = QString("Command3D%1").arg(entry.number);
-    auto* button = new platform::SSCommand(name, canvas_);
-    button->setGeometry(entry.leftTwips / TwipsPerPixel, ButtonTop, entry.widthTwips / TwipsPerPixel,
-                        375 / TwipsPerPixel);
-    if (entry.picture != nullptr) {
-      button->setIcon(QIcon(QString(":/icons/%1.xpm").arg(entry.picture)));
-      button->setIconSize(QSize(20, 20));
-    } else {
-      button->setText("Chiudi");
-      button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
-    button->setVisible(entry.withoutCrossword);
+    auto* button = platform::MakeToolbarButton(canvas_, entry, ButtonTop);
     commands_[entry.number] = button;
     connect(button, &platform::SSCommand::mouseMoved, this, [this, number = entry.number] { ShowHoverHelp(number); });
   }
-  commands_[15]->setVisible(false);
-
-  const auto notYet = [this] { program_.Messages.Tell(texts::NotYetAvailable); };
   const std::pair<int, std::function<void()>> clicks[] = {
       {9, [this] { New(); }},
       {10, [this] { Open(); }},
@@ -207,47 +151,26 @@ void Form1::BuildToolbar() {
 }
 
 void Form1::BuildMenus() {
-  struct Item {
-    const char* name;
-    const char* text;
-    QKeySequence shortcut;
-    std::function<void()> run;
-  };
-  const auto notYet = [this] { program_.Messages.Tell(texts::NotYetAvailable); };
   const auto fromMenu = [this](SizeChange change) {
     return [this, change] {
       SetPointer(platform::PointerDefault);
       RunSizeChange(change);
     };
   };
-  const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
-    for (const auto& item : items) {
-      if (item.name == nullptr) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = menu->addAction(item.text);
-      action->setObjectName(item.name);
-      action->setShortcut(item.shortcut);
-      connect(action, &QAction::triggered, this, item.run);
-    }
-  };
-
   QMenu* file = menuBar()->addMenu("&File");
-  addItems(file, {{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }},
+  platform::AddMenuItems(*file, {{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }},
                   {"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
                   {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
-                  {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }}});
-  Meno3 = file->addSeparator();
-  Meno3->setObjectName("Meno3");
-  addItems(file, {{"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"),
+                  {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
+                  {"Meno3", nullptr, {}, {}},
+                  {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"),
                    [this] { ShowPreview(); }},
                   {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
                    [this] {
                      if (PreviewShown()) {
                        ClosePreview();
                      }
-                     HideHint();
+                     strip_->HideHint();
                      PrintCrossword();
                    }},
                   {nullptr, nullptr, {}, {}},
@@ -255,7 +178,7 @@ void Form1::BuildMenus() {
 
   MenuEdit = menuBar()->addMenu("&Edit");
   MenuEdit->setObjectName("MenuEdit");
-  addItems(MenuEdit, {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
+  platform::AddMenuItems(*MenuEdit, {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
                       {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
                       {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
                       {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
@@ -269,20 +192,22 @@ void Form1::BuildMenus() {
 
   MenuUtiliti = menuBar()->addMenu("&Utilita'");
   MenuUtiliti->setObjectName("MenuUtiliti");
-  addItems(MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }},
+  platform::AddMenuItems(*MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }},
                          {nullptr, nullptr, {}, {}},
                          {"MenuSaveWMF", "Salva schema su immagine BMP ...", {},
                           [this] { ExportGridBitmap(); }}});
 
   QMenu* help = menuBar()->addMenu("&Help");
-  addItems(help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
+  platform::AddMenuItems(*help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
                   {nullptr, nullptr, {}, {}},
                   {"MenuInfo", "&Info su Quadrivo ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
+  Meno3 = findChild<QAction*>("Meno3");
 }
 
 QAction* Form1::Action(const QString& name) const { return findChild<QAction*>(name); }
 
-QString Form1::StatusText() const { return Panel3D1->text(); }
+QString Form1::StatusText() const { return strip_->Status(); }
+QLabel* Form1::HintLabel() const { return strip_->Label(); }
 
 void Form1::StartUp() {
   QDir::setCurrent(options_.programDirectory);
@@ -301,7 +226,7 @@ void Form1::StartUp() {
       button->move(button->x(), ButtonTop);
     }
   }
-  Panel3D1->setGeometry(Panel3D1->x(), ButtonTop - 7, canvas_->width() + 10, Panel3D1->height());
+  strip_->Fit(ButtonTop);
   RefreshCommandState();
   if (options_.commandLine.isEmpty()) {
     const QPixmap logo(QDir(options_.programDirectory).filePath(texts::LogoFile));
@@ -311,17 +236,17 @@ void Form1::StartUp() {
   } else {
     Picture1->move(Picture1->x(), height());
   }
-  HideHint();
+  strip_->HideHint();
 }
 
 void Form1::PlaceLogo() {
   const int left = (canvas_->width() - Picture1->width()) / 2;
-  const int top = (canvas_->height() - Picture1->height() + Panel3D1->height()) / 2;
+  const int top = (canvas_->height() - Picture1->height() + strip_->Panel()->height()) / 2;
   Picture1->move(left, top);
 }
 
 void Form1::OnCanvasResized() {
-  Panel3D1->resize(canvas_->width() + 10, Panel3D1->height());
+  strip_->Fit(ButtonTop);
   if (!Picture1->isHidden() && options_.commandLine.isEmpty()) {
     PlaceLogo();
   }
@@ -378,7 +303,7 @@ void Form1::RefreshCommandState() {
 }
 
 void Form1::RedrawGrid() {
-  const render::WindowMetrics metrics{canvas_->width(), canvas_->height(), Panel3D1->height(),
+  const render::WindowMetrics metrics{canvas_->width(), canvas_->height(), strip_->Panel()->height(),
                                       commands_[1]->height()};
   render::RedrawGrid(program_, canvas_->Image(), metrics);
   setWindowTitle(render::GridCaption(program_));
@@ -398,7 +323,7 @@ void Form1::Save() {
     ClosePreview();
   }
   RedrawGrid();
-  HideHint();
+  strip_->HideHint();
   if (program_.CurrentFile.empty() || program_.CurrentFile == texts::NewCrosswordFile) {
     SaveAs();
   } else {
@@ -411,7 +336,7 @@ void Form1::SaveAs() {
     ClosePreview();
   }
   SetPointer(platform::PointerDefault);
-  HideHint();
+  strip_->HideHint();
   setEnabled(false);
   dialogs::TravoSav dialog(program_, this);
   dialog.exec();
@@ -429,7 +354,7 @@ void Form1::New() {
   if (PreviewShown()) {
     ClosePreview();
   }
-  HideHint();
+  strip_->HideHint();
   setEnabled(false);
   if (program_.Modified) {
     AskSaveIfModified();
@@ -449,7 +374,7 @@ void Form1::Open() {
   if (PreviewShown()) {
     ClosePreview();
   }
-  HideHint();
+  strip_->HideHint();
   if (program_.Modified) {
     AskSaveIfModified();
   }
@@ -468,7 +393,7 @@ void Form1::HandBack() {
 }
 
 void Form1::Help() {
-  HideHint();
+  strip_->HideHint();
   SetPointer(platform::PointerDefault);
   if (helpViewer_ == nullptr) {
     helpViewer_ = new platform::HelpViewer(this);
@@ -487,7 +412,7 @@ void Form1::About() {
   if (program_.ToolMode == -1) {
     ClosePreview();
   }
-  HideHint();
+  strip_->HideHint();
   SetPointer(platform::PointerDefault);
   platform::AboutBox box("Form3", texts::AboutTitle, texts::AboutText, QPixmap(":/icons/about.png"), this);
   box.exec();
@@ -499,7 +424,7 @@ void Form1::Exit() {
   }
   exited_ = true;
   QFile::remove(QString::fromStdString(program_.ScratchFile.string()));
-  HideHint();
+  strip_->HideHint();
   SetPointer(platform::PointerDefault);
   if (program_.Modified) {
     AskSaveIfModified();
@@ -515,41 +440,14 @@ void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label1 && event->type() == QEvent::MouseMove) {
-    Label1->move(Label1->x(), canvas_->height());
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void Form1::ShowHoverHelp(int number) {
-  const ToolbarButton& entry = ToolbarEntry(number);
-  SetStatus(entry.strip);
-  SetHint(entry.hint, commands_[number]->x(), Panel3D1->height() - 5);
+  const platform::ToolbarButton& entry = platform::FindToolbarButton(Toolbar, number);
+  strip_->SetStatus(entry.strip);
+  strip_->ShowHint(entry.hint, commands_[number]->x(), strip_->Panel()->height() - 5);
   if (number != 11 && program_.MousePointer != platform::PointerCross &&
       program_.MousePointer != platform::PointerIcon) {
     SetPointer(platform::PointerDefault);
   }
-}
-
-void Form1::SetStatus(const QString& text) {
-  if (Panel3D1->text() != text) {
-    Panel3D1->setText(text);
-  }
-}
-
-void Form1::SetHint(const QString& text, int left, int top) {
-  if (Label1->text() != text) {
-    Label1->setText(text);
-    Label1->adjustSize();
-  }
-  Label1->move(left, top);
-  Label1->raise();
-}
-
-void Form1::HideHint() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  Label1->move(Label1->x(), std::max(canvas_->height(), screen ? screen->size().height() : 0) + 1);
 }
 
 void Form1::SetPointer(int shape) { SetScreenPointer(program_, shape); }
@@ -560,7 +458,7 @@ void Form1::RunSizeChange(SizeChange change) {
     return;
   }
   SetPointer(platform::PointerHourglass);
-  HideHint();
+  strip_->HideHint();
   canvas_->Clear();
   crossword::ApplySizeChange(program_, change);
   SetPointer(platform::PointerDefault);
@@ -572,7 +470,7 @@ void Form1::SelectBlackTool() {
   }
   program_.ToolMode = 7;
   SetPointer(platform::PointerIcon);
-  SetStatus(texts::BlackToolStatus);
+  strip_->SetStatus(texts::BlackToolStatus);
 }
 
 void Form1::SelectWhiteTool() {
@@ -581,7 +479,7 @@ void Form1::SelectWhiteTool() {
   }
   program_.ToolMode = 8;
   SetPointer(platform::PointerCross);
-  SetStatus(texts::WhiteToolStatus);
+  strip_->SetStatus(texts::WhiteToolStatus);
 }
 
 void Form1::SelectWordMode() {
@@ -609,7 +507,7 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     crossword::MakeCellWhite(program_, cell->col, cell->row);
     SetPointer(platform::PointerCross);
   } else {
-    HideHint();
+    strip_->HideHint();
     program_.EditCol = cell->col;
     program_.EditRow = cell->row;
     if (pointer == platform::PointerLeftRight) {
@@ -628,14 +526,14 @@ void Form1::ExtractWords() {
 
 void Form1::ShowWordsTable() {
   program_.ToolMode = 20;
-  HideHint();
+  strip_->HideHint();
   SetPointer(platform::PointerDefault);
   TravoBro table(program_, this);
   table.exec();
 }
 
 render::WindowMetrics Form1::Metrics() const {
-  return {canvas_->width(), canvas_->height(), Panel3D1->height(), commands_[1]->height()};
+  return {canvas_->width(), canvas_->height(), strip_->Panel()->height(), commands_[1]->height()};
 }
 
 void Form1::ShowPreview() {
@@ -646,7 +544,7 @@ void Form1::ShowPreview() {
   commands_[15]->setVisible(true);
   MenuEdit->menuAction()->setEnabled(false);
   MenuUtiliti->menuAction()->setEnabled(false);
-  Label1->move(Label1->x(), height());
+  strip_->Label()->move(strip_->Label()->x(), height());
   program_.ToolMode = -1;
   render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate());
   canvas_->update();
@@ -657,7 +555,7 @@ bool Form1::PreviewShown() const { return !commands_[15]->isHidden(); }
 
 void Form1::ClosePreview() {
   SetPointer(platform::PointerDefault);
-  Label1->move(Label1->x(), height());
+  strip_->Label()->move(strip_->Label()->x(), height());
   for (int number : {1, 3, 4, 5, 6, 7, 8, 12, 13}) {
     commands_[number]->setVisible(true);
   }
@@ -680,7 +578,7 @@ void Form1::ExportGridBitmap() {
 
 void Form1::ChooseFont() {
   program_.ToolMode = 0;
-  HideHint();
+  strip_->HideHint();
   if (fontDialog_ == nullptr) {
     fontDialog_ = new dialogs::FontDialog(program_, dialogs::SystemFontLists(), this);
   }
@@ -711,31 +609,31 @@ void Form1::EditWordAt(int col, int row, int dir) {
 
 void Form1::GridMouseMove(int x, int y) {
   if (program_.MousePointer == platform::PointerCross) {
-    SetHint(texts::WhiteHoverLabel, x, y + 12);
-    SetStatus(texts::WhiteHoverStatus);
+    strip_->ShowHint(texts::WhiteHoverLabel, x, y + 12);
+    strip_->SetStatus(texts::WhiteHoverStatus);
     return;
   }
   if (program_.MousePointer == platform::PointerIcon) {
-    SetHint(texts::BlackHoverLabel, x, y + 12);
-    SetStatus(texts::BlackHoverStatus);
+    strip_->ShowHint(texts::BlackHoverLabel, x, y + 12);
+    strip_->SetStatus(texts::BlackHoverStatus);
     return;
   }
   if (program_.ToolMode != 1 || !HasCrossword()) {
-    SetStatus(texts::IdleStatus);
-    HideHint();
+    strip_->SetStatus(texts::IdleStatus);
+    strip_->HideHint();
     return;
   }
   const auto cell = crossword::CellAtPoint(program_, x, y);
   if (!cell) {
     SetPointer(platform::PointerDefault);
-    HideHint();
+    strip_->HideHint();
     return;
   }
   const int dir = crossword::WordDirectionAtPoint(program_, *cell, x, y);
   if (dir == 0) {
     SetPointer(platform::PointerDefault);
-    SetStatus(texts::NoWordStatus);
-    HideHint();
+    strip_->SetStatus(texts::NoWordStatus);
+    strip_->HideHint();
     return;
   }
   const QString number = " " + QString::number(program_.CellNumbers(cell->col, cell->row));
@@ -743,16 +641,16 @@ void Form1::GridMouseMove(int x, int y) {
   QString hint;
   if (dir == crossword::Across) {
     SetPointer(platform::PointerLeftRight);
-    SetStatus(number + texts::AcrossStatus);
+    strip_->SetStatus(number + texts::AcrossStatus);
     hint = " " + number + texts::AcrossLabel + definition + " ";
   } else {
     SetPointer(platform::PointerUpDown);
-    SetStatus(" " + number + texts::DownStatus);
+    strip_->SetStatus(" " + number + texts::DownStatus);
     hint = " " + number + texts::DownLabel + definition + " ";
   }
-  SetHint(hint, 0, y + 12);
-  const int left = x + Label1->width() > canvas_->width() ? canvas_->width() - Label1->width() - 1 : x - 19;
-  Label1->move(left, y + 12);
+  strip_->ShowHint(hint, 0, y + 12);
+  const int left = x + strip_->Label()->width() > canvas_->width() ? canvas_->width() - strip_->Label()->width() - 1 : x - 19;
+  strip_->Label()->move(left, y + 12);
 }
 
 }  // namespace editor

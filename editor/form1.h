@@ -20,6 +20,7 @@ class FontDialog;
 
 namespace platform {
 class HelpViewer;
+class HintStrip;
 class PersistentCanvas;
 class SSCommand;
 class SSPanel;
@@ -99,23 +100,19 @@ class Form1 : public QMainWindow, public crossword::GridView {
 
   platform::PersistentCanvas* Canvas() const { return canvas_; }
   QString StatusText() const;
-  QLabel* HintLabel() const { return Label1; }
+  QLabel* HintLabel() const;
   platform::SSCommand* Button(int index) const { return commands_[index]; }
   QAction* Action(const QString& name) const;
 
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
   void BuildToolbar();
   void OnCanvasResized();
   void ShowHoverHelp(int index);
-  void SetStatus(const QString& text);
-  void SetHint(const QString& text, int left, int top);
-  void HideHint();
   void PlaceLogo();
   void SetPointer(int shape);
   render::WindowMetrics Metrics() const;
@@ -128,8 +125,7 @@ class Form1 : public QMainWindow, public crossword::GridView {
   bool exited_ = false;
 
   platform::PersistentCanvas* canvas_ = nullptr;
-  platform::SSPanel* Panel3D1 = nullptr;
-  QLabel* Label1 = nullptr;
+  platform::HintStrip* strip_ = nullptr;
   QLabel* Picture1 = nullptr;
   // Command3D1 .. Command3D15 at their own numbers; index 0 unused.
   std::array<platform::SSCommand*, 16> commands_{};

@@ -15,6 +15,7 @@
 #include "model/new_crossword.h"
 #include "model/rounding.h"
 #include "new_crossword_texts.h"
+#include "platform/dialog_keys.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
 #include "render/grid_painter.h"
@@ -121,8 +122,9 @@ FormNew::FormNew(crossword::Program& program, QString templateFile, std::functio
   for (QLineEdit* box : {Text1, Text2}) {
     box->setFixedWidth(44);
     box->setAlignment(Qt::AlignRight);
-    box->installEventFilter(this);
   }
+  auto* keys = new platform::DialogKeys([this] { NewFromSize(); }, [this] { Cancel(); }, this);
+  keys->Watch({Text1, Text2});
   auto* ok = new platform::SSCommand("Command3D1", this);
   ok->setText(texts::Ok);
   ok->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -202,24 +204,6 @@ void FormNew::keyPressEvent(QKeyEvent* event) {
   } else {
     QWidget::keyPressEvent(event);
   }
-}
-
-bool FormNew::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    static_cast<QLineEdit*>(watched)->selectAll();
-  }
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      NewFromSize();
-      return true;
-    }
-    if (key == Qt::Key_Escape) {
-      Cancel();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void FormNew::NewFromSize() {

@@ -23,6 +23,9 @@
 #include "model/vocabulary.h"
 #include "model/windows1252.h"
 #include "platform/about_box.h"
+#include "platform/classic_look.h"
+#include "platform/menu_items.h"
+#include "platform/toolbar.h"
 #include "platform/hint_strip.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
@@ -38,17 +41,7 @@ namespace texts = form1_texts;
 constexpr int TwipsPerPixel = 15;
 constexpr int ButtonTop = 1;
 
-struct ToolbarButton {
-  int number;
-  int leftTwips;
-  int widthTwips;
-  const char* strip;
-  const char* hint;
-  const char* picture;
-  bool always;
-};
-
-constexpr ToolbarButton Toolbar[] = {
+constexpr platform::ToolbarButton Toolbar[] = {
     {10, 180, 375, "Apri cruciverba ", " Apri cruciverba ", "apri", true},
     {11, 765, 390, "Salva cruciverba ", " Salva cruciverba ", "salva", false},
     {2, 1125, 375, "Stampa cruciverba ", " Stampa cruciverba ", "stampa", false},
@@ -57,15 +50,6 @@ constexpr ToolbarButton Toolbar[] = {
     {3, 2340, 375, " Controlla soluzione ", " Controlla soluzioni ", "controlla", false},
     {15, 2925, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
 };
-
-const ToolbarButton& ToolbarEntry(int number) {
-  for (const auto& entry : Toolbar) {
-    if (entry.number == number) {
-      return entry;
-    }
-  }
-  return Toolbar[0];
-}
 
 }  // namespace
 
@@ -81,13 +65,7 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
     activateWindow();
   };
 
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, render::WindowBackground());
-  palette.setColor(QPalette::Button, render::WindowBackground());
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-  }
-  setPalette(palette);
+  platform::UseClassicLook(*this);
 
   canvas_ = new platform::PersistentCanvas(render::WindowBackground(), this);
   canvas_->setObjectName("ClientArea");
@@ -127,17 +105,9 @@ Form1::~Form1() {
 
 void Form1::BuildToolbar() {
   for (const auto& entry : Toolbar) {
-    auto* button = new platform::SSCommand(QString("Command3D%1").arg(entry.number), canvas_);
+    // Chiudi sits under the strip, over the page of the preview.
     const int top = entry.number == 15 ? 585 / TwipsPerPixel : ButtonTop;
-    button->setGeometry(entry.leftTwips / TwipsPerPixel, top, entry.widthTwips / TwipsPerPixel, 375 / TwipsPerPixel);
-    if (entry.picture != nullptr) {
-      button->setIcon(QIcon(QString(":/icons/%1.xpm").arg(entry.picture)));
-      button->setIconSize(QSize(20, 20));
-    } else {
-      button->setText("Chiudi");
-      button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
-    button->setVisible(entry.always);
+    auto* button = platform::MakeToolbarButton(canvas_, entry, top);
     commands_[entry.number] = button;
     connect(button, &platform::SSCommand::mouseMoved, this, [this, number = entry.number] { ShowHoverHelp(number); });
   }
@@ -167,25 +137,9 @@ void Form1::BuildToolbar() {
 }
 
 void Form1::BuildMenus() {
-  struct Item {
-    const char* name;
-    const char* text;
-    QKeySequence shortcut;
-    std::function<void()> run;
-  };
-  const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
-    for (const auto& item : items) {
-      QAction* action = item.text == nullptr ? menu->addSeparator() : menu->addAction(item.text);
-      action->setObjectName(item.name);
-      if (item.text != nullptr) {
-        action->setShortcut(item.shortcut);
-        connect(action, &QAction::triggered, this, item.run);
-      }
-    }
-  };
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("MenuFile");
-  addItems(file, {{"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
+  platform::AddMenuItems(*file, {{"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
                   {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
                   {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
                   {"Meno3", nullptr, {}, {}},
@@ -203,13 +157,13 @@ void Form1::BuildMenus() {
   Meno3 = findChild<QAction*>("Meno3");
   MenuUtil = menuBar()->addMenu("&Utilita'");
   MenuUtil->setObjectName("MenuUtil");
-  addItems(MenuUtil, {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
+  platform::AddMenuItems(*MenuUtil, {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
                       {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
                       {"Meno5", nullptr, {}, {}},
                       {"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }}});
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("MenuHelp");
-  addItems(help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
+  platform::AddMenuItems(*help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
                   {"MenuMeno1", nullptr, {}, {}},
                   {"MenuInfo", "&Info su Dipanero ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
 }
@@ -406,7 +360,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::ShowHoverHelp(int number) {
-  const ToolbarButton& entry = ToolbarEntry(number);
+  const platform::ToolbarButton& entry = platform::FindToolbarButton(Toolbar, number);
   strip_->SetStatus(entry.strip);
   strip_->ShowHint(entry.hint, commands_[number]->x(), strip_->Panel()->height() - 5);
   if (number != 11) {
