@@ -29,11 +29,14 @@
 #include "model/vocabulary.h"
 #include "model/word_entry.h"
 #include "model/windows1252.h"
+#include "model/save_question.h"
 #include "platform/about_box.h"
+#include "platform/program_start.h"
 #include "platform/classic_look.h"
 #include "platform/hint_strip.h"
 #include "platform/menu_items.h"
 #include "platform/toolbar.h"
+#include "platform/word_hover.h"
 #include "platform/help_viewer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
@@ -74,9 +77,6 @@ constexpr platform::ToolbarButton Toolbar[] = {
     {15, 2430, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
 };
 
-QString FromModel(const std::string& bytes) {
-  return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
-}
 
 }  // namespace
 
@@ -210,11 +210,7 @@ QString Form1::StatusText() const { return strip_->Status(); }
 QLabel* Form1::HintLabel() const { return strip_->Label(); }
 
 void Form1::StartUp() {
-  QDir::setCurrent(options_.programDirectory);
-  QFile::remove(QString::fromStdString(program_.ScratchFile.string()));
-  program_.VocabFile = QDir(options_.programDirectory).filePath("LESSICO.DAT").toStdString();
-  crossword::LoadVocabIndex(program_);
-  program_.Modified = false;
+  platform::StartProgram(program_, options_.programDirectory);
   if (program_.GridFontName.empty()) {
     program_.GridFontName = "Arial";
   }
@@ -311,8 +307,7 @@ void Form1::RedrawGrid() {
 }
 
 void Form1::AskSaveIfModified() {
-  const std::string text = texts::AskSaveBefore + program_.CurrentFile + texts::AskSaveAfter;
-  if (program_.Messages.Confirm(text, texts::AskSaveTitle)) {
+  if (crossword::AskToSaveChanges(program_)) {
     Save();
   }
 }
@@ -623,34 +618,7 @@ void Form1::GridMouseMove(int x, int y) {
     strip_->HideHint();
     return;
   }
-  const auto cell = crossword::CellAtPoint(program_, x, y);
-  if (!cell) {
-    SetPointer(platform::PointerDefault);
-    strip_->HideHint();
-    return;
-  }
-  const int dir = crossword::WordDirectionAtPoint(program_, *cell, x, y);
-  if (dir == 0) {
-    SetPointer(platform::PointerDefault);
-    strip_->SetStatus(texts::NoWordStatus);
-    strip_->HideHint();
-    return;
-  }
-  const QString number = " " + QString::number(program_.CellNumbers(cell->col, cell->row));
-  const QString definition = FromModel(program_.Definitions(cell->col, cell->row, dir));
-  QString hint;
-  if (dir == crossword::Across) {
-    SetPointer(platform::PointerLeftRight);
-    strip_->SetStatus(number + texts::AcrossStatus);
-    hint = " " + number + texts::AcrossLabel + definition + " ";
-  } else {
-    SetPointer(platform::PointerUpDown);
-    strip_->SetStatus(" " + number + texts::DownStatus);
-    hint = " " + number + texts::DownLabel + definition + " ";
-  }
-  strip_->ShowHint(hint, 0, y + 12);
-  const int left = x + strip_->Label()->width() > canvas_->width() ? canvas_->width() - strip_->Label()->width() - 1 : x - 19;
-  strip_->Label()->move(left, y + 12);
+  platform::ShowWordUnderPointer(program_, *strip_, canvas_->width(), x, y);
 }
 
 }  // namespace editor

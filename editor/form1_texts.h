@@ -7,9 +7,6 @@ inline constexpr const char* DesignCaption = "Quadrivo";
 inline constexpr const char* PanelDesignCaption = "Quadrivo 1.00 ";
 inline constexpr const char* IdleStatus = "Quadrivo ";
 
-inline constexpr const char* AskSaveTitle = "Modifica del file corrente";
-inline constexpr const char* AskSaveBefore = "Il file ";
-inline constexpr const char* AskSaveAfter = " è cambiato, si desidera salvare";
 
 inline constexpr const char* HelpFile = "QUADRIVO.html";
 inline constexpr const char* HelpTitle = "Quadrivo - Aiuto";
@@ -27,11 +24,6 @@ inline constexpr const char* WhiteHoverLabel = " Casella bianca ";
 inline constexpr const char* WhiteHoverStatus = " Mette casella bianca ";
 inline constexpr const char* BlackHoverLabel = " Casella nera ";
 inline constexpr const char* BlackHoverStatus = "Mette casella nera ";
-inline constexpr const char* AcrossStatus = " orizzontale ";
-inline constexpr const char* DownStatus = " verticale ";
-inline constexpr const char* AcrossLabel = " oriz. -";
-inline constexpr const char* DownLabel = " vert. -";
-inline constexpr const char* NoWordStatus = "Immetti definizioni ";
 inline constexpr const char* AcrossTooLong =
     "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera a destra.";
 inline constexpr const char* DownTooLong =

@@ -9,9 +9,6 @@ inline constexpr const char* IdleStatus = "Dipanero ";
 inline constexpr const char* LogoFile = "DIPANERO.BMP";
 inline constexpr const char* NewCrosswordFile = "NUOVOSCH.TVG";
 
-inline constexpr const char* AskSaveTitle = "Modifica del file corrente";
-inline constexpr const char* AskSaveBefore = "Il file ";
-inline constexpr const char* AskSaveAfter = " è cambiato, si desidera salvare";
 
 inline constexpr const char* BadFile = "Tipo di file non valido: Esecuzione terminata!";
 
@@ -30,11 +27,6 @@ inline constexpr const char* ResetQuestion =
     "Premendo il bottone <OK> verranno cancellate tutte le parole che hai inserito! (ad esempio per far giocare un "
     "tuo amico)";
 
-inline constexpr const char* AcrossStatus = " orizzontale ";
-inline constexpr const char* DownStatus = " verticale ";
-inline constexpr const char* AcrossLabel = " oriz. -";
-inline constexpr const char* DownLabel = " vert. -";
-inline constexpr const char* NoWordStatus = "Immetti definizioni ";
 inline constexpr const char* AcrossTooLong =
     "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera a destra.";
 inline constexpr const char* DownTooLong =

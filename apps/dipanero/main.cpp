@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "model/program.h"
+#include "platform/program_start.h"
 #include "platform/qt_message_port.h"
 #include "solver/form1.h"
 
@@ -14,14 +15,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Dipanero");
   QApplication::setWindowIcon(QIcon(":/icons/dipanero.xpm"));
 
-  // A name with blanks may reach us split into several arguments: it is one
-  // file name. A relative name is relative to where the user started us.
-  QStringList arguments = QApplication::arguments();
-  arguments.removeFirst();
-  QString commandLine = arguments.join(' ');
-  if (!commandLine.isEmpty()) {
-    commandLine = QFileInfo(QDir::current(), commandLine).absoluteFilePath();
-  }
+  // Read before the program makes its own directory the current one.
+  const QString commandLine = platform::CommandLineFile(QApplication::arguments());
 
   // The working copy lives in a directory of this instance alone.
   QTemporaryDir scratchDirectory(QDir(QDir::tempPath()).filePath("dipanero-XXXXXX"));
