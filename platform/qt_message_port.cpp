@@ -1,6 +1,7 @@
 #include "qt_message_port.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -82,14 +83,22 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
 
 std::optional<std::string> QtMessagePort::Input(const std::string& prompt, const std::string& title,
                                                 const std::string& proposal) {
-  bool accepted = false;
-  const QString text = QInputDialog::getText(parent_, Title(title), QString::fromStdString(prompt),
-                                             QLineEdit::Normal, QString::fromStdString(proposal), &accepted);
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(Title(title));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setTextValue(QString::fromStdString(proposal));
+  dialog.setCancelButtonText("Annulla");
+  // A long prompt wraps instead of pushing the buttons off the screen.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    label->setWordWrap(true);
+  }
+  dialog.resize(420, dialog.sizeHint().height());
+  const bool accepted = dialog.exec() == QDialog::Accepted;
   GiveBackFocus();
   if (!accepted) {
     return std::nullopt;
   }
-  return text.toStdString();
+  return dialog.textValue().toStdString();
 }
 
 void QtMessagePort::EndProgram() {
