@@ -68,7 +68,7 @@ bool FileLists::SetPath(const QString& folder) {
 
   directories_->clear();
   QStringList parents;
-  for (QDir dir(path_);; ) {
+  for (QDir dir(path_);;) {
     parents.prepend(dir.absolutePath());
     if (!dir.cdUp()) {
       break;

@@ -36,7 +36,9 @@ QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
 }
 
-std::string FieldFrom14(const std::string& line) { return line.size() > 13 ? line.substr(13) : std::string(); }
+std::string FieldFrom14(const std::string& line) {
+  return line.size() > 13 ? line.substr(13) : std::string();
+}
 
 // A frame drawn around a group of controls.
 void Frame(QWidget* parent, const QRect& around) {
@@ -136,7 +138,8 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   if (watched == File1 && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && program_.Kind == crossword::ProgramKind::Editor) {
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+      program_.Kind == crossword::ProgramKind::Editor) {
     DeleteSelectedFile();
     return true;
   }

@@ -30,7 +30,8 @@ QRect Twips(int left, int top, int width, int height) {
 
 TravoSav::TravoSav(crossword::Program& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName("TravoSav");
-  setWindowTitle(program.Kind == crossword::ProgramKind::Editor ? texts::EditorCaption : texts::SolverCaption);
+  setWindowTitle(program.Kind == crossword::ProgramKind::Editor ? texts::EditorCaption
+                                                                : texts::SolverCaption);
   setFixedSize(5820 / TwipsPerPixel, 3810 / TwipsPerPixel);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -15,32 +15,32 @@
 #include <functional>
 #include <random>
 
-#include "editor/word_dialog/travo_def.h"
-#include "extraction_host.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
-#include "new_crossword_dialog.h"
-#include "new_crossword_texts.h"
+#include "editor/word_dialog/travo_def.h"
+#include "extraction_host.h"
 #include "form1_texts.h"
 #include "model/commit.h"
 #include "model/layout_copy.h"
 #include "model/layout_file.h"
-#include "model/vocabulary.h"
-#include "model/word_entry.h"
-#include "model/windows1252.h"
 #include "model/save_question.h"
+#include "model/vocabulary.h"
+#include "model/windows1252.h"
+#include "model/word_entry.h"
+#include "new_crossword_dialog.h"
+#include "new_crossword_texts.h"
 #include "platform/about_box.h"
-#include "platform/program_start.h"
 #include "platform/classic_look.h"
+#include "platform/help_viewer.h"
 #include "platform/hint_strip.h"
 #include "platform/menu_items.h"
-#include "platform/toolbar.h"
-#include "platform/word_hover.h"
-#include "platform/help_viewer.h"
 #include "platform/persistent_canvas.h"
+#include "platform/program_start.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/toolbar.h"
+#include "platform/word_hover.h"
 #include "render/bitmap_export.h"
 #include "render/print_job.h"
 #include "render/print_page.h"
@@ -77,7 +77,6 @@ constexpr platform::ToolbarButton Toolbar[] = {
     {15, 2430, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
 };
 
-
 }  // namespace
 
 Form1::Form1(crossword::Program& program, StartOptions options)
@@ -94,7 +93,8 @@ Form1::Form1(crossword::Program& program, StartOptions options)
 
   Picture1 = new QLabel(canvas_);
   Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(2610 / TwipsPerPixel, 765 / TwipsPerPixel, 3525 / TwipsPerPixel, 2850 / TwipsPerPixel);
+  Picture1->setGeometry(2610 / TwipsPerPixel, 765 / TwipsPerPixel, 3525 / TwipsPerPixel,
+                        2850 / TwipsPerPixel);
 
   BuildToolbar();
   strip_->Label()->raise();
@@ -123,7 +123,8 @@ void Form1::BuildToolbar() {
   for (const auto& entry : Toolbar) {
     auto* button = platform::MakeToolbarButton(canvas_, entry, ButtonTop);
     commands_[entry.number] = button;
-    connect(button, &platform::SSCommand::mouseMoved, this, [this, number = entry.number] { ShowHoverHelp(number); });
+    connect(button, &platform::SSCommand::mouseMoved, this,
+            [this, number = entry.number] { ShowHoverHelp(number); });
   }
   const std::pair<int, std::function<void()>> clicks[] = {
       {9, [this] { New(); }},
@@ -138,7 +139,8 @@ void Form1::BuildToolbar() {
       {7, [this] { SelectBlackTool(); }},
       {8, [this] { SelectWhiteTool(); }},
       {1, [this] { ExtractWords(); }},
-      {13, [this] {
+      {13,
+       [this] {
          SetPointer(platform::PointerDefault);
          ShowWordsTable();
        }},
@@ -159,48 +161,52 @@ void Form1::BuildMenus() {
   };
   QMenu* file = menuBar()->addMenu("&File");
   platform::AddMenuItems(*file, {{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }},
-                  {"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
-                  {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
-                  {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
-                  {"Meno3", nullptr, {}, {}},
-                  {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"),
-                   [this] { ShowPreview(); }},
-                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
-                   [this] {
-                     if (PreviewShown()) {
-                       ClosePreview();
-                     }
-                     strip_->HideHint();
-                     PrintCrossword();
-                   }},
-                  {nullptr, nullptr, {}, {}},
-                  {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
+                                 {"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
+                                 {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
+                                 {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
+                                 {"Meno3", nullptr, {}, {}},
+                                 {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"),
+                                  [this] { ShowPreview(); }},
+                                 {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
+                                  [this] {
+                                    if (PreviewShown()) {
+                                      ClosePreview();
+                                    }
+                                    strip_->HideHint();
+                                    PrintCrossword();
+                                  }},
+                                 {nullptr, nullptr, {}, {}},
+                                 {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
 
   MenuEdit = menuBar()->addMenu("&Edit");
   MenuEdit->setObjectName("MenuEdit");
-  platform::AddMenuItems(*MenuEdit, {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
-                      {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
-                      {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
-                      {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
-                      {nullptr, nullptr, {}, {}},
-                      {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
-                      {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
-                      {nullptr, nullptr, {}, {}},
-                      {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
-                      {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"),
-                       [this] { ShowWordsTable(); }}});
+  platform::AddMenuItems(
+      *MenuEdit,
+      {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
+       {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
+       {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
+       {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
+       {nullptr, nullptr, {}, {}},
+       {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
+       {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
+       {nullptr, nullptr, {}, {}},
+       {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
+       {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"),
+        [this] { ShowWordsTable(); }}});
 
   MenuUtiliti = menuBar()->addMenu("&Utilita'");
   MenuUtiliti->setObjectName("MenuUtiliti");
-  platform::AddMenuItems(*MenuUtiliti, {{"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }},
-                         {nullptr, nullptr, {}, {}},
-                         {"MenuSaveWMF", "Salva schema su immagine BMP ...", {},
-                          [this] { ExportGridBitmap(); }}});
+  platform::AddMenuItems(
+      *MenuUtiliti,
+      {{"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }},
+       {nullptr, nullptr, {}, {}},
+       {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }}});
 
   QMenu* help = menuBar()->addMenu("&Help");
-  platform::AddMenuItems(*help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
-                  {nullptr, nullptr, {}, {}},
-                  {"MenuInfo", "&Info su Quadrivo ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
+  platform::AddMenuItems(
+      *help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
+              {nullptr, nullptr, {}, {}},
+              {"MenuInfo", "&Info su Quadrivo ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
   Meno3 = findChild<QAction*>("Meno3");
 }
 
@@ -355,7 +361,8 @@ void Form1::New() {
     AskSaveIfModified();
   }
   const QString templates = QDir(options_.programDirectory).filePath(new_crossword_texts::TemplateFile);
-  auto* dialog = new FormNew(program_, templates, [this] { HandBack(); }, nullptr);
+  auto* dialog = new FormNew(
+      program_, templates, [this] { HandBack(); }, nullptr);
   openDialog_ = dialog;
   dialog->show();
 }
@@ -374,7 +381,8 @@ void Form1::Open() {
     AskSaveIfModified();
   }
   setEnabled(false);
-  auto* dialog = new dialogs::Form2(program_, [this] { HandBack(); }, nullptr);
+  auto* dialog = new dialogs::Form2(
+      program_, [this] { HandBack(); }, nullptr);
   openDialog_ = dialog;
   dialog->show();
 }

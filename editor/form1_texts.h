@@ -7,11 +7,11 @@ inline constexpr const char* DesignCaption = "Quadrivo";
 inline constexpr const char* PanelDesignCaption = "Quadrivo 1.00 ";
 inline constexpr const char* IdleStatus = "Quadrivo ";
 
-
 inline constexpr const char* HelpFile = "QUADRIVO.html";
 inline constexpr const char* HelpTitle = "Quadrivo - Aiuto";
 inline constexpr const char* HelpMissing =
-    "Non trovato WRITE.EXE o WORDPAD.EXE controllare installazione di Windows o che la directory \\WINDOWS sia "
+    "Non trovato WRITE.EXE o WORDPAD.EXE controllare installazione di Windows o che la directory \\WINDOWS "
+    "sia "
     "specificata nella variabile di ambiente PATH";
 inline constexpr const char* LogoFile = "QUADRIVO.BMP";
 inline constexpr const char* NewCrosswordFile = "NUOVOSCH.TVG";

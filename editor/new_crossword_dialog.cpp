@@ -95,9 +95,7 @@ namespace {
 
 // The leading whole number of a size box: "16" and "16.7" give 16, text with
 // no digit gives 0.
-int LeadingNumber(const QString& text) {
-  return crossword::ReadDecimal(text.trimmed().toStdString(), 0);
-}
+int LeadingNumber(const QString& text) { return crossword::ReadDecimal(text.trimmed().toStdString(), 0); }
 
 }  // namespace
 

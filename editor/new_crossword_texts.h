@@ -10,7 +10,8 @@ inline constexpr const char* RowsLabel = "verticali";
 inline constexpr const char* Ok = "&OK";
 inline constexpr const char* Cancel = "&Annulla";
 inline constexpr const char* Instructions =
-    "Inserire N. caselle orizzontali (da 3 a 25) e verticali (da 3 a 15) oppure cliccare qua sotto per scegliere "
+    "Inserire N. caselle orizzontali (da 3 a 25) e verticali (da 3 a 15) oppure cliccare qua sotto per "
+    "scegliere "
     "un modello predefinito.";
 inline constexpr const char* ModelPrefix = "Travo ";
 inline constexpr const char* TemplateFile = "TRAVONEW.DAT";

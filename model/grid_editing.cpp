@@ -87,7 +87,8 @@ std::optional<CellPosition> CellAtPoint(const Program& program, int x, int y) {
   if (program.CellSize <= 0 || x < program.GridLeft || y < program.GridTop) {
     return std::nullopt;
   }
-  const CellPosition cell{(x - program.GridLeft) / program.CellSize + 1, (y - program.GridTop) / program.CellSize + 1};
+  const CellPosition cell{(x - program.GridLeft) / program.CellSize + 1,
+                          (y - program.GridTop) / program.CellSize + 1};
   if (cell.col > program.GridCols || cell.row > program.GridRows) {
     return std::nullopt;
   }

@@ -2,9 +2,7 @@
 
 namespace crossword {
 
-const char* ProgramTitle(ProgramKind kind) {
-  return kind == ProgramKind::Editor ? "Quadrivo " : "Dipanero";
-}
+const char* ProgramTitle(ProgramKind kind) { return kind == ProgramKind::Editor ? "Quadrivo " : "Dipanero"; }
 
 void ClearDefinitions(Program& program) { program.Definitions.Fill(""); }
 

@@ -9,7 +9,8 @@ namespace crossword {
 namespace {
 
 bool IsUsableSize(const TemplateModel& model) {
-  return model.Rows() >= MinRows && model.Rows() <= MaxRows && model.Cols() >= MinCols && model.Cols() <= MaxCols;
+  return model.Rows() >= MinRows && model.Rows() <= MaxRows && model.Cols() >= MinCols &&
+         model.Cols() <= MaxCols;
 }
 
 bool IsWellFormed(const TemplateModel& model) {

@@ -23,7 +23,8 @@ VocabBlock::VocabBlock(const Program& program, int n) : length_(n) {
     const long long available = (info.st_size - start) / n;
     const int count = static_cast<int>(std::min<long long>(program.VocabCount[n], available));
     const off_t pageStart = start - start % ::sysconf(_SC_PAGESIZE);
-    const std::size_t bytes = static_cast<std::size_t>(start - pageStart) + static_cast<std::size_t>(count) * n;
+    const std::size_t bytes =
+        static_cast<std::size_t>(start - pageStart) + static_cast<std::size_t>(count) * n;
     void* mapping = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, pageStart);
     if (mapping != MAP_FAILED) {
       mapping_ = mapping;

@@ -53,7 +53,9 @@ void HintStrip::HideHint() {
   label_->move(label_->x(), std::max(client_->height(), screen ? screen->size().height() : 0) + 1);
 }
 
-void HintStrip::Fit(int buttonTop) { panel_->setGeometry(panel_->x(), buttonTop - 7, client_->width() + 10, panel_->height()); }
+void HintStrip::Fit(int buttonTop) {
+  panel_->setGeometry(panel_->x(), buttonTop - 7, client_->width() + 10, panel_->height());
+}
 
 bool HintStrip::eventFilter(QObject* watched, QEvent* event) {
   // The label never stays under the pointer.

@@ -9,7 +9,8 @@ namespace platform {
 SSCommand* MakeToolbarButton(QWidget* parent, const ToolbarButton& entry, int top) {
   constexpr int TwipsPerPixel = 15;
   auto* button = new SSCommand(QString("Command3D%1").arg(entry.number), parent);
-  button->setGeometry(entry.leftTwips / TwipsPerPixel, top, entry.widthTwips / TwipsPerPixel, 375 / TwipsPerPixel);
+  button->setGeometry(entry.leftTwips / TwipsPerPixel, top, entry.widthTwips / TwipsPerPixel,
+                      375 / TwipsPerPixel);
   if (entry.picture != nullptr) {
     button->setIcon(QIcon(QString(":/icons/%1.xpm").arg(entry.picture)));
     button->setIconSize(QSize(20, 20));

@@ -12,7 +12,7 @@ class SSCommand;
 
 // A picture button of a main window's toolbar, with its hover texts.
 struct ToolbarButton {
-  int number;           // Command3D<number>
+  int number;  // Command3D<number>
   int leftTwips;
   int widthTwips;
   const char* strip;    // status text on the strip

@@ -8,13 +8,14 @@ namespace render {
 
 using crossword::RoundHalfEven;
 
-GridGeometry WindowGridGeometry(const WindowMetrics& window, int cols, int rows, crossword::ProgramKind kind) {
+GridGeometry WindowGridGeometry(const WindowMetrics& window, int cols, int rows,
+                                crossword::ProgramKind kind) {
   const int margin = 6;
   const bool editor = kind == crossword::ProgramKind::Editor;
   GridGeometry g;
   const int byWidth = RoundHalfEven((window.clientWidth - 2 * margin - 4) / static_cast<double>(cols));
-  const int byHeight =
-      RoundHalfEven((window.clientHeight - window.panelHeight - 2 - 2 * margin - 4) / static_cast<double>(rows));
+  const int byHeight = RoundHalfEven((window.clientHeight - window.panelHeight - 2 - 2 * margin - 4) /
+                                     static_cast<double>(rows));
   g.cellSize = byWidth < byHeight ? byWidth : byHeight;
   if (editor) {
     g.letterPoints = std::max(g.cellSize / 35.0 * 20.0, EditorMinLetterPoints);

@@ -51,9 +51,8 @@ bool RedrawGrid(crossword::Program& program, QImage& image, const WindowMetrics&
   if (!PaintGridCells(painter, program, style)) {
     return false;
   }
-  crossword::BuildSlots(program, [&](int col, int row, int number) {
-    PaintCellNumber(painter, style, col, row, number);
-  });
+  crossword::BuildSlots(
+      program, [&](int col, int row, int number) { PaintCellNumber(painter, style, col, row, number); });
   return true;
 }
 

@@ -19,20 +19,20 @@
 #include "model/grid_editing.h"
 #include "model/layout_copy.h"
 #include "model/layout_file.h"
+#include "model/save_question.h"
 #include "model/solving.h"
 #include "model/vocabulary.h"
 #include "model/windows1252.h"
-#include "model/save_question.h"
 #include "platform/about_box.h"
-#include "platform/program_start.h"
 #include "platform/classic_look.h"
-#include "platform/menu_items.h"
-#include "platform/toolbar.h"
-#include "platform/word_hover.h"
 #include "platform/hint_strip.h"
+#include "platform/menu_items.h"
 #include "platform/persistent_canvas.h"
+#include "platform/program_start.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/toolbar.h"
+#include "platform/word_hover.h"
 #include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
@@ -76,7 +76,8 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   strip_ = new platform::HintStrip(canvas_, texts::PanelDesignCaption);
   Picture1 = new QLabel(canvas_);
   Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(2070 / TwipsPerPixel, 1485 / TwipsPerPixel, 3525 / TwipsPerPixel, 2850 / TwipsPerPixel);
+  Picture1->setGeometry(2070 / TwipsPerPixel, 1485 / TwipsPerPixel, 3525 / TwipsPerPixel,
+                        2850 / TwipsPerPixel);
   BuildToolbar();
   strip_->Label()->raise();
   BuildMenus();
@@ -112,18 +113,22 @@ void Form1::BuildToolbar() {
     const int top = entry.number == 15 ? 585 / TwipsPerPixel : ButtonTop;
     auto* button = platform::MakeToolbarButton(canvas_, entry, top);
     commands_[entry.number] = button;
-    connect(button, &platform::SSCommand::mouseMoved, this, [this, number = entry.number] { ShowHoverHelp(number); });
+    connect(button, &platform::SSCommand::mouseMoved, this,
+            [this, number = entry.number] { ShowHoverHelp(number); });
   }
   const std::pair<int, std::function<void()>> clicks[] = {
-      {10, [this] {
+      {10,
+       [this] {
          strip_->HideHint();
          Open();
        }},
-      {11, [this] {
+      {11,
+       [this] {
          strip_->HideHint();
          Save();
        }},
-      {1, [this] {
+      {1,
+       [this] {
          ResetAnswers();
          if (program_.ToolMode == -1) {
            ClosePreview();
@@ -143,32 +148,35 @@ void Form1::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("MenuFile");
   platform::AddMenuItems(*file, {{"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }},
-                  {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
-                  {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
-                  {"Meno3", nullptr, {}, {}},
-                  {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), [this] { ShowPreview(); }},
-                  {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
-                   [this] {
-                     if (PreviewShown()) {
-                       ClosePreview();
-                     }
-                     strip_->HideHint();
-                     PrintCrossword();
-                   }},
-                  {"MenuMeno2", nullptr, {}, {}},
-                  {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
+                                 {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }},
+                                 {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }},
+                                 {"Meno3", nullptr, {}, {}},
+                                 {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"),
+                                  [this] { ShowPreview(); }},
+                                 {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"),
+                                  [this] {
+                                    if (PreviewShown()) {
+                                      ClosePreview();
+                                    }
+                                    strip_->HideHint();
+                                    PrintCrossword();
+                                  }},
+                                 {"MenuMeno2", nullptr, {}, {}},
+                                 {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }}});
   Meno3 = findChild<QAction*>("Meno3");
   MenuUtil = menuBar()->addMenu("&Utilita'");
   MenuUtil->setObjectName("MenuUtil");
-  platform::AddMenuItems(*MenuUtil, {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
-                      {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
-                      {"Meno5", nullptr, {}, {}},
-                      {"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }}});
+  platform::AddMenuItems(
+      *MenuUtil, {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
+                  {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
+                  {"Meno5", nullptr, {}, {}},
+                  {"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }}});
   QMenu* help = menuBar()->addMenu("&Help");
   help->setObjectName("MenuHelp");
-  platform::AddMenuItems(*help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
-                  {"MenuMeno1", nullptr, {}, {}},
-                  {"MenuInfo", "&Info su Dipanero ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
+  platform::AddMenuItems(
+      *help, {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
+              {"MenuMeno1", nullptr, {}, {}},
+              {"MenuInfo", "&Info su Dipanero ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
 }
 
 QAction* Form1::Action(const QString& name) const { return findChild<QAction*>(name); }
@@ -277,7 +285,8 @@ void Form1::Open() {
     AskSaveIfModified();
   }
   setEnabled(false);
-  auto* dialog = new dialogs::Form2(program_, [this] { HandBack(); }, nullptr);
+  auto* dialog = new dialogs::Form2(
+      program_, [this] { HandBack(); }, nullptr);
   openDialog_ = dialog;
   dialog->show();
 }
@@ -405,7 +414,8 @@ void Form1::EnterAnswer(Qt::MouseButton button, int x, int y) {
     ShowAnswerDialog();
   }
   program_.Modified = true;
-  crossword::WriteAnswer(program_, cell->col, cell->row, dir, program_.AnswerWords(cell->col, cell->row, dir));
+  crossword::WriteAnswer(program_, cell->col, cell->row, dir,
+                         program_.AnswerWords(cell->col, cell->row, dir));
   crossword::ReloadThroughScratch(program_);
 }
 

@@ -9,22 +9,25 @@ inline constexpr const char* IdleStatus = "Dipanero ";
 inline constexpr const char* LogoFile = "DIPANERO.BMP";
 inline constexpr const char* NewCrosswordFile = "NUOVOSCH.TVG";
 
-
 inline constexpr const char* BadFile = "Tipo di file non valido: Esecuzione terminata!";
 
 inline constexpr const char* Help =
     "DIPANERO - Programma per risolvere i cruciverba creati con l'ausilio di QUADRIVO"
     "\r\r"
-    "Dopo aver aperto un cruciverba portarsi con il mouse sulla casella voluta (sono significative solo quelle che "
+    "Dopo aver aperto un cruciverba portarsi con il mouse sulla casella voluta (sono significative solo "
+    "quelle che "
     "hanno il numerello in alto a sinistra) "
     " Cliccare quindi con il bottone sinistro del mouse per inserire la parola richiesta dalla definizione."
-    "Una volta completato il cruciverba cliccare sul bottone <Controlla> per controllare se tutte le parole inserite "
-    "sono esatte. Cliccare sul bottone <Azzera soluzioni> se si desidera eliminare tutte le soluzioni inserite (ad "
+    "Una volta completato il cruciverba cliccare sul bottone <Controlla> per controllare se tutte le parole "
+    "inserite "
+    "sono esatte. Cliccare sul bottone <Azzera soluzioni> se si desidera eliminare tutte le soluzioni "
+    "inserite (ad "
     "esempio per far giocare qualcun altro) Buon divertimento!";
 
 inline constexpr const char* ResetTitle = "Azzeramento soluzioni";
 inline constexpr const char* ResetQuestion =
-    "Premendo il bottone <OK> verranno cancellate tutte le parole che hai inserito! (ad esempio per far giocare un "
+    "Premendo il bottone <OK> verranno cancellate tutte le parole che hai inserito! (ad esempio per far "
+    "giocare un "
     "tuo amico)";
 
 inline constexpr const char* AcrossTooLong =

@@ -109,7 +109,8 @@ TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidg
   Label5->setText("");
   const bool solver = variant_ == WordDialogVariant::Solver;
   const std::string& answer = program_.AnswerWords(col_, row_, dir_);
-  ShowLetters(solver ? QString::fromLatin1(answer.data(), static_cast<qsizetype>(answer.size())) : WordOnEntry_);
+  ShowLetters(solver ? QString::fromLatin1(answer.data(), static_cast<qsizetype>(answer.size()))
+                     : WordOnEntry_);
 
   // Activation: number and direction, the word and the definition.
   const QString number = " " + QString::number(program_.CellNumbers(col_, row_));

@@ -23,9 +23,11 @@ inline constexpr const char* WrongCharacters =
 inline constexpr const char* SolverHelpText =
     "Inserire la parola indicata dalla soluzione quindi premere il tasto Invio oppure cliccare su <OK>."
     "Nel caso di una parola con più di 3 caratteri è possibile variarla utilizzando una ricerca interattiva "
-    "con mascheramento, ad esempio si supponga di avere la parola M.LA, se vogliamo cercare tutte le parole di "
+    "con mascheramento, ad esempio si supponga di avere la parola M.LA, se vogliamo cercare tutte le parole "
+    "di "
     "quattro caratteri che "
-    "iniziano con M e finiscono con LA occorre cliccare sul bottone <Cerca> apparirà una lista di parole (MELA, "
+    "iniziano con M e finiscono con LA occorre cliccare sul bottone <Cerca> apparirà una lista di parole "
+    "(MELA, "
     "MALA, MOLA) dalla quale è possibile scegliere quella che ci serve.";
 inline constexpr const char* HelpText =
     "Inserire la definizione della parola, in questa maschera si può anche variare la parola stessa. "

@@ -46,7 +46,8 @@ class OpenDialogTest : public ::testing::Test {
   OpenDialogTest() { program.ScratchFile = scratch / "_travo_.tmp"; }
 
   Form2* Open(Program& owner) {
-    dialog = new Form2(owner, [this] { ++handedBack; }, nullptr);
+    dialog = new Form2(
+        owner, [this] { ++handedBack; }, nullptr);
     dialog->Lists().SetPath(QString::fromStdString(dir.path().string()));
     dialog->show();
     return dialog;
@@ -152,7 +153,8 @@ TEST_F(OpenDialogTest, TheSolverPreviewsThePlayersLettersNotTheSolution) {
   const int left = (268 - 3 * side) / 2 + 1;
   const int top = (169 - 3 * side) / 2;
   EXPECT_EQ(DarkPixels(image, QRect(left + 10, top + 10, side - 20, side - 20)), 0) << "solution hidden";
-  EXPECT_GT(DarkPixels(image, QRect(left + side + 10, top + side + 10, side - 20, side - 20)), 20) << "X shown";
+  EXPECT_GT(DarkPixels(image, QRect(left + side + 10, top + side + 10, side - 20, side - 20)), 20)
+      << "X shown";
 }
 
 TEST_F(OpenDialogTest, EscapeCancelsWithoutChangingAnything) {

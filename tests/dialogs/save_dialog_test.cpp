@@ -76,7 +76,8 @@ TEST_F(SaveDialogTest, ADeclinedOverwriteLeavesTheFileAndTheAuthorAlone) {
   EXPECT_EQ(port.shown[0].title, "Salvataggio file");
   EXPECT_EQ(ReadBytes(path), "vecchio\r\n");
   EXPECT_EQ(program.LayoutLines[1], "Autore     : Prova");
-  EXPECT_EQ(ReadBytes(program.ScratchFile).substr(0, 20), "Autore     : Prova\r\n") << "scratch written anyway";
+  EXPECT_EQ(ReadBytes(program.ScratchFile).substr(0, 20), "Autore     : Prova\r\n")
+      << "scratch written anyway";
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
   Show();

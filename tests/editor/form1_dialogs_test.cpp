@@ -66,7 +66,8 @@ TEST_F(Form1DialogsTest, OpenCopiesTheChosenFileAndTheWindowShowsIt) {
 }
 
 TEST_F(Form1DialogsTest, NewAsksAboutChangesFirstAndBuildsFromAModel) {
-  WriteBytes(dir / "prova.tvg", LayoutFile("03x03", {StoredRow("......"), StoredRow("......"), StoredRow("......")}));
+  WriteBytes(dir / "prova.tvg",
+             LayoutFile("03x03", {StoredRow("......"), StoredRow("......"), StoredRow("......")}));
   program.CurrentFile = (dir / "prova.tvg").string();
   program.Modified = true;
   port.answers = {MessageAnswer::Cancel};

@@ -102,7 +102,8 @@ TEST_F(Form1Test, WithoutAFileOnlyNewAndOpenAreOffered) {
 TEST_F(Form1Test, AMissingVocabularyEndsTheProgramAtStartUp) {
   std::filesystem::remove(dir / "LESSICO.DAT");
   EXPECT_THROW(Start(), ProgramEnded);
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore fatale! non trovato file di vocabolario: LESSICO.DAT"});
+  EXPECT_EQ(port.Texts(),
+            std::vector<std::string>{"Errore fatale! non trovato file di vocabolario: LESSICO.DAT"});
 }
 
 TEST_F(Form1Test, TheCommandLineFileIsOpenedOnceAndCopiedToTheScratchFile) {
@@ -201,7 +202,8 @@ TEST_F(Form1Test, SizeChangesStopAtTheirLimits) {
     EXPECT_EQ(program.GridCols, c.newCols) << c.cols << "x" << c.rows;
     EXPECT_EQ(program.GridRows, c.newRows) << c.cols << "x" << c.rows;
     EXPECT_EQ(program.Modified, c.refusal == nullptr) << c.cols << "x" << c.rows;
-    const std::vector<std::string> expected = c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
     EXPECT_EQ(port.Texts(), expected) << c.cols << "x" << c.rows;
   }
 }
@@ -209,7 +211,8 @@ TEST_F(Form1Test, SizeChangesStopAtTheirLimits) {
 // In a 4 x 10 white grid the first column starts the across words 5 to 13,
 // and the top left cell starts word 1 in both directions.
 TEST_F(Form1Test, WordModeNamesTheWordUnderThePointer) {
-  WriteBytes(file, LayoutFile("04x10", {}) + WhiteRows(4, 10) + "  1  91-Frutto rosso\r\n  1  12-In colonna\r\n");
+  WriteBytes(file,
+             LayoutFile("04x10", {}) + WhiteRows(4, 10) + "  1  91-Frutto rosso\r\n  1  12-In colonna\r\n");
   Start(file);
   window->Activate();
   ShowAtExampleSize();

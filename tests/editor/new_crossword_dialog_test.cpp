@@ -28,7 +28,8 @@ class NewCrosswordDialogTest : public ::testing::Test {
   void TearDown() override { delete dialog.data(); }
 
   FormNew& Show() {
-    dialog = new FormNew(program, QString::fromStdString(templates.string()), [this] { ++handedBack; }, nullptr);
+    dialog = new FormNew(
+        program, QString::fromStdString(templates.string()), [this] { ++handedBack; }, nullptr);
     dialog->show();
     return *dialog;
   }
@@ -104,7 +105,8 @@ TEST_F(NewCrosswordDialogTest, AModelBecomesTheNewCrosswordWithItsLetters) {
 
 TEST_F(NewCrosswordDialogTest, TemplateFileProblems) {
   Show();
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore: Non trovato file di definizione modelli standard!"});
+  EXPECT_EQ(port.Texts(),
+            std::vector<std::string>{"Errore: Non trovato file di definizione modelli standard!"});
   port.shown.clear();
   WriteBytes(templates, "..?\r\n...\r\n...\r\n-\r\n");
   EXPECT_THROW(dialog->ShowModels(), ProgramEnded);

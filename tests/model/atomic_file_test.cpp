@@ -78,7 +78,8 @@ TEST_F(AtomicFileTest, ReplacesTheContentAndLeavesNoTemporaryFile) {
 
 TEST_F(AtomicFileTest, AShortWriteLeavesTheOldFileByteIdentical) {
   WriteBytes(target, old);
-  const bool failed = InChild(LimitFileSize, [&] { return !WriteFileAtomically(target, std::string(4096, 'x')); });
+  const bool failed =
+      InChild(LimitFileSize, [&] { return !WriteFileAtomically(target, std::string(4096, 'x')); });
   EXPECT_TRUE(failed);
   EXPECT_EQ(ReadBytes(target), old);
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
@@ -127,7 +128,8 @@ TEST_F(AtomicFileTest, AFailedSaveTellsTheUserAndKeepsTheOldCrossword) {
     FakeMessagePort port;
     Program program{ProgramKind::Editor, port};
     PutGrid(program, {"CANE", "....", "...."});
-    return !SaveCrossword(program, target) && port.Texts() == std::vector<std::string>{"Errore di scrittura del file!"};
+    return !SaveCrossword(program, target) &&
+           port.Texts() == std::vector<std::string>{"Errore di scrittura del file!"};
   });
   EXPECT_TRUE(told);
   EXPECT_EQ(ReadBytes(target), old);

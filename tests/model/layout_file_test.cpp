@@ -98,19 +98,19 @@ TEST_F(LayoutFileTest, SaveThenLoadReproducesTheLayoutLines) {
 
 TEST_F(LayoutFileTest, DefinitionsAreWrittenOnlyAtCellsStartingAWordInThatDirection) {
   PutGrid(editor, {"...*", "....", "*..."});
-  editor.Definitions(1, 1, Across) = "Primo";      // KindBoth
-  editor.Definitions(1, 1, Down) = "Giu";          // KindBoth
-  editor.Definitions(2, 1, Down) = "Secondo";      // KindDown
-  editor.Definitions(2, 1, Across) = "Nessuno";    // not an across start
-  editor.Definitions(4, 1, Across) = "Nera";       // black cell
-  editor.Definitions(2, 3, Across) = "Ultima";     // KindAcross
-  editor.Definitions(3, 2, Across) = "Interna";    // white, starts nothing
-  editor.Definitions(20, 10, Across) = "Fuori";    // outside the grid
+  editor.Definitions(1, 1, Across) = "Primo";    // KindBoth
+  editor.Definitions(1, 1, Down) = "Giu";        // KindBoth
+  editor.Definitions(2, 1, Down) = "Secondo";    // KindDown
+  editor.Definitions(2, 1, Across) = "Nessuno";  // not an across start
+  editor.Definitions(4, 1, Across) = "Nera";     // black cell
+  editor.Definitions(2, 3, Across) = "Ultima";   // KindAcross
+  editor.Definitions(3, 2, Across) = "Interna";  // white, starts nothing
+  editor.Definitions(20, 10, Across) = "Fuori";  // outside the grid
   ASSERT_TRUE(SaveCrossword(editor, file));
   const auto lines = SplitLines(ReadBytes(file));
   const std::vector<std::string> records(lines.begin() + 7, lines.end());
-  EXPECT_EQ(records, (std::vector<std::string>{"  1  11-Primo", "  1  12-Giu", "  2  12-Secondo",
-                                               "  2  31-Ultima"}));
+  EXPECT_EQ(records,
+            (std::vector<std::string>{"  1  11-Primo", "  1  12-Giu", "  2  12-Secondo", "  2  31-Ultima"}));
 }
 
 TEST_F(LayoutFileTest, ACrosswordWithoutDefinitionsIsGridRowsPlusFourLinesAndKeepsMemory) {
@@ -172,9 +172,10 @@ TEST_F(LayoutFileTest, ADirectoryOrDeviceIsNotACrosswordFile) {
 }
 
 TEST_F(LayoutFileTest, AHeaderOutsideTheGridLimitsEndsTheProgram) {
-  const char* lines[] = {"Dimensioni : 00x13", "Dimensioni : 16x00", "Dimensioni : ", "Dimensioni",
-                         "Dimensioni : xx13", "Dimensioni : 02x13", "Dimensioni : 26x13",
-                         "Dimensioni : 16x02", "Dimensioni : 16x16", "Dimensioni : 99999999999999x9"};
+  const char* lines[] = {
+      "Dimensioni : 00x13", "Dimensioni : 16x00",           "Dimensioni : ",      "Dimensioni",
+      "Dimensioni : xx13",  "Dimensioni : 02x13",           "Dimensioni : 26x13", "Dimensioni : 16x02",
+      "Dimensioni : 16x16", "Dimensioni : 99999999999999x9"};
   for (const char* line : lines) {
     port.shown.clear();
     std::string text = LayoutFile("16x13", {});
@@ -198,11 +199,14 @@ TEST_F(LayoutFileTest, ADamagedGridLeavesAWholeGridAndTellsOfTheReadError) {
       {"ends after line 4", LayoutFile("03x03", {}), {"......", "......", "......"}},
       {"short line", LayoutFile("03x03", {good, StoredRow("C."), good}), {"A.B.**", "C.....", "......"}},
       {"long line", LayoutFile("03x03", {StoredRow("A.B.C.D."), good, good}), {"A.B.C.", "......", "......"}},
-      {"code below the shift", LayoutFile("03x03", {good, std::string("\x01.") + StoredRow("A.B."), good}),
+      {"code below the shift",
+       LayoutFile("03x03", {good, std::string("\x01.") + StoredRow("A.B."), good}),
        {"A.B.**", "......", "......"}},
-      {"lower-case letter", LayoutFile("03x03", {good, StoredRow("A.b.C."), good}),
+      {"lower-case letter",
+       LayoutFile("03x03", {good, StoredRow("A.b.C."), good}),
        {"A.B.**", "A.....", "......"}},
-      {"blank in a content position", LayoutFile("03x03", {good, StoredRow("A.") + " ." + StoredRow("C."), good}),
+      {"blank in a content position",
+       LayoutFile("03x03", {good, StoredRow("A.") + " ." + StoredRow("C."), good}),
        {"A.B.**", "A.....", "......"}},
   };
   for (const auto& c : cases) {
@@ -222,7 +226,7 @@ TEST_F(LayoutFileTest, ADamagedGridLeavesAWholeGridAndTellsOfTheReadError) {
 }
 
 TEST_F(LayoutFileTest, AFileEndingBeforeLineFourLeavesTheModelAsItWas) {
-  PutGrid(editor, {"CANE", "...."  , "...."});
+  PutGrid(editor, {"CANE", "....", "...."});
   WriteBytes(file, "Autore     : X\r\nData       : 01-01-2026\r\n");
   EXPECT_FALSE(LoadCrossword(editor, file));
   EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError});
@@ -233,8 +237,13 @@ TEST_F(LayoutFileTest, AFileEndingBeforeLineFourLeavesTheModelAsItWas) {
 
 TEST_F(LayoutFileTest, ABadDefinitionRecordStopsTheReadingThere) {
   const std::string grid = StoredRow("......");
-  const char* bad[] = {" 26  11-colonna", "  1  01-riga zero", "  1 161-riga 16", "  1  13-direzione",
-                       "  1  1x-direzione", "", "abc"};
+  const char* bad[] = {" 26  11-colonna",
+                       "  1  01-riga zero",
+                       "  1 161-riga 16",
+                       "  1  13-direzione",
+                       "  1  1x-direzione",
+                       "",
+                       "abc"};
   for (const char* record : bad) {
     port.shown.clear();
     ClearDefinitions(editor);
@@ -248,7 +257,7 @@ TEST_F(LayoutFileTest, ABadDefinitionRecordStopsTheReadingThere) {
 
 TEST_F(LayoutFileTest, RecordFieldsSkipLeadingBlanksAndShortRecordsHaveNoText) {
   const std::string grid = StoredRow("......");
-  WriteBytes(file, LayoutFile("03x03", {grid, grid, grid, "1  2  1",  " 25 152-fuori griglia", "  3  11"}));
+  WriteBytes(file, LayoutFile("03x03", {grid, grid, grid, "1  2  1", " 25 152-fuori griglia", "  3  11"}));
   PutGrid(editor, {"...", "...", "..."});
   editor.Definitions(3, 1, Across) = "prima";
   EXPECT_TRUE(LoadCrossword(editor, file));
@@ -293,8 +302,8 @@ TEST_F(LayoutFileTest, JunkInputNeverBreaksTheModel) {
 }
 
 TEST_F(LayoutFileTest, ACarriageReturnAloneEndsALine) {
-  WriteBytes(file, "A\rB\rC\rDimensioni : 03x03\r" + StoredRow("A.....") + "\r" + StoredRow("......") +
-                       "\r" + StoredRow("......") + "\r  1  11-def\r");
+  WriteBytes(file, "A\rB\rC\rDimensioni : 03x03\r" + StoredRow("A.....") + "\r" + StoredRow("......") + "\r" +
+                       StoredRow("......") + "\r  1  11-def\r");
   EXPECT_TRUE(LoadCrossword(editor, file));
   EXPECT_EQ(editor.LayoutLines[5], "A.....");
   EXPECT_EQ(editor.Definitions(1, 1, Across), "def");

@@ -49,10 +49,10 @@ TEST_F(TemplatesTest, ModelsEndAtALineOfOneCharacter) {
 }
 
 TEST_F(TemplatesTest, UnusableModelsArePassedOverAndTwelveAreKept) {
-  std::string text = Model({"..", "..", ".."}) +                        // 2 columns
-                     Model({"...", "..."}) +                            // 2 rows
-                     Model(std::vector<std::string>(16, "...")) +       // 16 rows
-                     Model(std::vector<std::string>(25, "...")) +       // more than 20 rows
+  std::string text = Model({"..", "..", ".."}) +                   // 2 columns
+                     Model({"...", "..."}) +                       // 2 rows
+                     Model(std::vector<std::string>(16, "...")) +  // 16 rows
+                     Model(std::vector<std::string>(25, "...")) +  // more than 20 rows
                      Model({std::string(26, '.'), std::string(26, '.'), std::string(26, '.')});
   text += "\r\n";  // an empty line is ignored
   for (int i = 0; i < 14; ++i) {
@@ -67,7 +67,8 @@ TEST_F(TemplatesTest, UnusableModelsArePassedOverAndTwelveAreKept) {
 }
 
 TEST_F(TemplatesTest, ABadCharacterOrARaggedModelMakesTheFileInvalid) {
-  const std::string cases[] = {Model({"..a", "...", "..."}), Model({"...", "..", "..."}), Model({"...", "... ", "..."})};
+  const std::string cases[] = {Model({"..a", "...", "..."}), Model({"...", "..", "..."}),
+                               Model({"...", "... ", "..."})};
   for (const auto& text : cases) {
     WriteBytes(file, Model({"...", "...", "..."}) + text);
     EXPECT_EQ(ReadTemplateModels(file).status, TemplateStatus::Invalid) << text;
@@ -82,8 +83,9 @@ TEST_F(TemplatesTest, ANewCrosswordFromSizeIsWhiteEmptyAndWithoutDefinitions) {
   EXPECT_EQ(program.CurrentFile, "NUOVOSCH.TVG");
   EXPECT_FALSE(program.Modified);
   EXPECT_EQ(program.Definitions(1, 1, Across), "");
-  std::string expected = "Autore     : Anonimo\r\nData       : 20-12-2026\r\nTipo       : Crociate Normale\r\n"
-                         "Dimensioni : 16x13\r\n";
+  std::string expected =
+      "Autore     : Anonimo\r\nData       : 20-12-2026\r\nTipo       : Crociate Normale\r\n"
+      "Dimensioni : 16x13\r\n";
   for (int r = 0; r < 13; ++r) {
     expected += StoredRow(std::string(32, '.')) + "\r\n";
   }

@@ -124,8 +124,7 @@ TEST_F(VocabularyTest, MFreeFreeAFindsTheWordsInFileOrder) {
   Collect("M  A");
   EXPECT_EQ(Candidates(), (std::vector<std::string>{"MELA", "MOLA", "MALA", "MUSA", "MHZA"}));
   EXPECT_EQ(program.CandidateList, (std::vector<int>{1, 3, 5, 6, 7}));
-  EXPECT_EQ(Search(program, 4, "M..A"),
-            (std::vector<std::string>{"MELA", "MOLA", "MALA", "MUSA", "MHZA"}));
+  EXPECT_EQ(Search(program, 4, "M..A"), (std::vector<std::string>{"MELA", "MOLA", "MALA", "MUSA", "MHZA"}));
   EXPECT_EQ(Search(program, 4, "M  A").size(), 5u);
   EXPECT_TRUE(MaskHasMatch(program, "M..A"));
   EXPECT_FALSE(MaskHasMatch(program, "Z..A"));

@@ -38,7 +38,7 @@ TEST_F(WordSlotsTest, AllWhiteThreeByThreeGridIsNumberedInReadingOrder) {
     CellKind kind;
     int number;
   } cases[] = {
-      {1, 1, KindBoth, 1},  {2, 1, KindDown, 2},  {3, 1, KindDown, 3},
+      {1, 1, KindBoth, 1},   {2, 1, KindDown, 2},  {3, 1, KindDown, 3},
       {1, 2, KindAcross, 4}, {2, 2, KindWhite, 0}, {3, 2, KindWhite, 0},
       {1, 3, KindAcross, 5}, {2, 3, KindWhite, 0}, {3, 3, KindWhite, 0},
   };

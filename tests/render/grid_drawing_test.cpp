@@ -62,7 +62,8 @@ class RedrawGridTest : public ::testing::Test {
     const int left = p.GridLeft + (c - 1) * p.CellSize;
     const int top = p.GridTop + (r - 1) * p.CellSize;
     for (int y = top + static_cast<int>(y0 * p.CellSize); y < top + static_cast<int>(y1 * p.CellSize); ++y) {
-      for (int x = left + static_cast<int>(x0 * p.CellSize); x < left + static_cast<int>(x1 * p.CellSize); ++x) {
+      for (int x = left + static_cast<int>(x0 * p.CellSize); x < left + static_cast<int>(x1 * p.CellSize);
+           ++x) {
         dark += qGray(image.pixel(x, y)) < 128;
       }
     }
@@ -90,7 +91,8 @@ TEST_F(RedrawGridTest, DrawsFrameBackgroundBlackCellsLettersAndNumbers) {
   EXPECT_EQ(image.pixelColor(left - 1, top + 100), QColor(Qt::white)) << "white margin inside the frame";
   EXPECT_EQ(image.pixelColor(left, top + 100), QColor(Qt::black)) << "cell outline";
   EXPECT_EQ(CellMiddle(editor, 5, 1), QColor(Qt::black)) << "black cell";
-  EXPECT_EQ(image.pixelColor(left + 4 * size + 1, top + size / 2), QColor(Qt::white)) << "margin inside a black cell";
+  EXPECT_EQ(image.pixelColor(left + 4 * size + 1, top + size / 2), QColor(Qt::white))
+      << "margin inside a black cell";
   EXPECT_EQ(CellMiddle(editor, 3, 2), QColor(Qt::white)) << "empty white cell";
   EXPECT_GT(DarkPixels(editor, 2, 1, 0.3, 0.3, 0.7, 0.7), 50) << "letter A drawn in the middle";
   EXPECT_GT(DarkPixels(editor, 1, 1, 0.02, 0.02, 0.2, 0.15), 3) << "number 1 in the corner";

@@ -32,10 +32,9 @@ using crossword::testing::TempDir;
 using crossword::testing::WriteBytes;
 
 // CASA across at the top, COSE down from its first cell.
-const std::string Crossword =
-    LayoutFile("04x04", {StoredRow("CCA.S.A."), StoredRow("O.**...."), StoredRow("S.**...."),
-                         StoredRow("E.......")}) +
-    "  1  11-Abitazione\r\n  1  12-Oggetti\r\n";
+const std::string Crossword = LayoutFile("04x04", {StoredRow("CCA.S.A."), StoredRow("O.**...."),
+                                                   StoredRow("S.**...."), StoredRow("E.......")}) +
+                              "  1  11-Abitazione\r\n  1  12-Oggetti\r\n";
 
 class SolverWindowTest : public ::testing::Test {
  protected:
@@ -48,9 +47,10 @@ class SolverWindowTest : public ::testing::Test {
   }
 
   void Start(const std::filesystem::path& commandLine) {
-    window = std::make_unique<Form1>(
-        program, StartOptions{QString::fromStdString(dir.path().string()), QString::fromStdString(commandLine.string())},
-        [this] { return now; });
+    window = std::make_unique<Form1>(program,
+                                     StartOptions{QString::fromStdString(dir.path().string()),
+                                                  QString::fromStdString(commandLine.string())},
+                                     [this] { return now; });
     window->StartUp();
     window->Activate();
   }
