@@ -51,10 +51,9 @@ void Frame(QWidget* parent, const QRect& around) {
 }  // namespace
 
 Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidget* owner)
-    : QWidget(owner, Qt::Window), program_(program), handBack_(std::move(handBack)) {
+    : SideWindow(std::move(handBack), owner), program_(program) {
   const bool editor = program.Kind == crossword::ProgramKind::Editor;
   setObjectName("Form2");
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(editor ? texts::EditorCaption : texts::SolverCaption);
   setFixedSize(6900 / TwipsPerPixel, 5175 / TwipsPerPixel);
   setAutoFillBackground(true);
@@ -124,16 +123,6 @@ void Form2::showEvent(QShowEvent* event) {
     Text1->setText(lists_->SelectedFile());
   }
   platform::SetScreenPointer(program_, platform::PointerDefault);
-}
-
-void Form2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Cancel();
-  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    Ok();
-  } else {
-    QWidget::keyPressEvent(event);
-  }
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
@@ -216,22 +205,9 @@ void Form2::Ok() {
   if (program_.Kind == crossword::ProgramKind::Solver) {
     program_.StartTime = std::chrono::steady_clock::now();
   }
-  Close();
+  CloseAndHandBack();
 }
 
-void Form2::Cancel() { Close(); }
-
-void Form2::Close() {
-  if (closed_) {
-    return;
-  }
-  closed_ = true;
-  hide();
-  if (handBack_) {
-    handBack_();
-  }
-  close();
-}
 
 void Form2::DeleteSelectedFile() {
   const QString name = lists_->SelectedFile();

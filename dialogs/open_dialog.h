@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/program.h"
+#include "platform/side_window.h"
 
 class QComboBox;
 class QListWidget;
@@ -25,15 +26,14 @@ class FileLists;
 // and makes it the current crossword. The editor previews the letters and
 // may delete files; the solver previews the player's letters and starts the
 // clock. Shown without blocking while the main window is disabled.
-class Form2 : public QWidget {
+class Form2 : public platform::SideWindow {
   Q_OBJECT
  public:
   // `handBack` runs when the dialog closes, by OK or Cancel; the dialog then
   // deletes itself.
   Form2(crossword::Program& program, std::function<void()> handBack, QWidget* owner);
 
-  void Ok();
-  void Cancel();
+  void Ok() override;
   // The preview of `name` in the folder the lists show.
   void Preview(const QString& name);
   void DeleteSelectedFile();
@@ -47,15 +47,12 @@ class Form2 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ClearPreview();
-  void Close();
 
   crossword::Program& program_;
-  std::function<void()> handBack_;
   QLineEdit* Text1 = nullptr;
   QListWidget* File1 = nullptr;
   QListWidget* Dir1 = nullptr;
@@ -65,7 +62,6 @@ class Form2 : public QWidget {
   platform::SSPanel* Panel3D1 = nullptr;
   FileLists* lists_ = nullptr;
   QImage preview_;
-  bool closed_ = false;
 };
 
 }  // namespace dialogs

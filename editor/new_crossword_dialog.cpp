@@ -101,12 +101,8 @@ int LeadingNumber(const QString& text) { return crossword::ReadDecimal(text.trim
 
 FormNew::FormNew(crossword::Program& program, QString templateFile, std::function<void()> handBack,
                  QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      program_(program),
-      templateFile_(std::move(templateFile)),
-      handBack_(std::move(handBack)) {
+    : SideWindow(std::move(handBack), owner), program_(program), templateFile_(std::move(templateFile)) {
   setObjectName("FormNew");
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(texts::Caption);
   setAutoFillBackground(true);
   QPalette grey = palette();
@@ -194,16 +190,6 @@ void FormNew::ShowModels() {
   platform::SetScreenPointer(program_, platform::PointerDefault);
 }
 
-void FormNew::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Cancel();
-  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    NewFromSize();
-  } else {
-    QWidget::keyPressEvent(event);
-  }
-}
-
 void FormNew::NewFromSize() {
   const int cols = LeadingNumber(Text1->text());
   if (cols < crossword::MinCols || cols > crossword::MaxCols) {
@@ -222,7 +208,7 @@ void FormNew::NewFromSize() {
     return;
   }
   crossword::NewFromSize(program_, cols, rows, crossword::TodayDate());
-  Close();
+  CloseAndHandBack();
 }
 
 void FormNew::NewFromTemplate(int k) {
@@ -230,21 +216,8 @@ void FormNew::NewFromTemplate(int k) {
     return;
   }
   crossword::NewFromTemplate(program_, models_.models[k], crossword::TodayDate());
-  Close();
+  CloseAndHandBack();
 }
 
-void FormNew::Cancel() { Close(); }
-
-void FormNew::Close() {
-  if (closed_) {
-    return;
-  }
-  closed_ = true;
-  hide();
-  if (handBack_) {
-    handBack_();
-  }
-  close();
-}
 
 }  // namespace editor

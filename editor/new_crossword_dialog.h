@@ -9,6 +9,7 @@
 
 #include "model/program.h"
 #include "model/templates.h"
+#include "platform/side_window.h"
 
 namespace editor {
 
@@ -17,7 +18,7 @@ class ModelThumbnail;
 // FormNew: a new crossword from a typed size or from one of the predefined
 // models of TRAVONEW.DAT, written to the scratch file under the name
 // "NUOVOSCH.TVG". Shown without blocking while the main window is disabled.
-class FormNew : public QWidget {
+class FormNew : public platform::SideWindow {
   Q_OBJECT
  public:
   // `templateFile` is TRAVONEW.DAT; `handBack` runs when the dialog closes,
@@ -29,9 +30,9 @@ class FormNew : public QWidget {
   void ShowModels();
 
   void NewFromSize();
+  void Ok() override { NewFromSize(); }
   // Model `k` of the thumbnails (0..11); nothing for a thumbnail without one.
   void NewFromTemplate(int k);
-  void Cancel();
 
   QLineEdit* ColumnsBox() const { return Text1; }
   QLineEdit* RowsBox() const { return Text2; }
@@ -40,20 +41,16 @@ class FormNew : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Close();
 
   crossword::Program& program_;
   QString templateFile_;
-  std::function<void()> handBack_;
   QLineEdit* Text1 = nullptr;
   QLineEdit* Text2 = nullptr;
   std::array<ModelThumbnail*, crossword::MaxTemplateModels> thumbnails_{};
   std::array<QLabel*, crossword::MaxTemplateModels> labels_{};
   crossword::TemplateFile models_;
-  bool closed_ = false;
 };
 
 }  // namespace editor
