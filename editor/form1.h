@@ -12,6 +12,7 @@
 #include "model/grid_editing.h"
 #include "model/grid_view.h"
 #include "model/program.h"
+#include "platform/run_program.h"
 #include "render/grid_geometry.h"
 
 namespace dialogs {
@@ -28,13 +29,7 @@ class SSPanel;
 
 namespace editor {
 
-struct StartOptions {
-  // Where LESSICO.DAT, the logo and the help document are; it becomes the
-  // current directory at start-up.
-  QString programDirectory;
-  // The file named on the command line, already made absolute; may be empty.
-  QString commandLine;
-};
+using platform::StartOptions;
 
 // The editor's main window: menus, toolbar strip with hover help, the grid
 // drawn on a persistent image, and the grid editing tools.

@@ -13,6 +13,7 @@
 
 #include "model/grid_view.h"
 #include "model/program.h"
+#include "platform/run_program.h"
 #include "render/grid_geometry.h"
 
 namespace dialogs {
@@ -27,12 +28,7 @@ class SSCommand;
 
 namespace solver {
 
-struct StartOptions {
-  // Where LESSICO.DAT and the logo are; it becomes the current directory.
-  QString programDirectory;
-  // The file named on the command line, already made absolute; may be empty.
-  QString commandLine;
-};
+using platform::StartOptions;
 
 // The solver's main window: open a crossword, enter answers in the numbered
 // cells, check them against the clock, reset, save the player's letters.
