@@ -346,7 +346,7 @@ void Form1::SaveAs() {
   Activate();
 }
 
-void Form1::New() {
+void Form1::PrepareForAnotherCrossword() {
   SetPointer(platform::PointerHourglass);
   if (!Picture1->isHidden()) {
     Picture1->setVisible(false);
@@ -360,31 +360,24 @@ void Form1::New() {
   if (program_.Modified) {
     AskSaveIfModified();
   }
-  const QString templates = QDir(options_.programDirectory).filePath(new_crossword_texts::TemplateFile);
-  auto* dialog = new FormNew(
-      program_, templates, [this] { HandBack(); }, nullptr);
+}
+
+void Form1::ShowBeside(QWidget* dialog) {
   openDialog_ = dialog;
   dialog->show();
 }
 
+void Form1::New() {
+  PrepareForAnotherCrossword();
+  const QString templates = QDir(options_.programDirectory).filePath(new_crossword_texts::TemplateFile);
+  ShowBeside(new FormNew(
+      program_, templates, [this] { HandBack(); }, nullptr));
+}
+
 void Form1::Open() {
-  SetPointer(platform::PointerHourglass);
-  if (!Picture1->isHidden()) {
-    Picture1->setVisible(false);
-    canvas_->Clear();
-  }
-  if (PreviewShown()) {
-    ClosePreview();
-  }
-  strip_->HideHint();
-  if (program_.Modified) {
-    AskSaveIfModified();
-  }
-  setEnabled(false);
-  auto* dialog = new dialogs::Form2(
-      program_, [this] { HandBack(); }, nullptr);
-  openDialog_ = dialog;
-  dialog->show();
+  PrepareForAnotherCrossword();
+  ShowBeside(new dialogs::Form2(
+      program_, [this] { HandBack(); }, nullptr));
 }
 
 void Form1::HandBack() {

@@ -104,6 +104,11 @@ class Form1 : public QMainWindow, public crossword::GridView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // New and Open: the logo and a preview go, the window is disabled and a
+  // changed crossword may be saved first.
+  void PrepareForAnotherCrossword();
+  // Shows the open or new-crossword window beside this one.
+  void ShowBeside(QWidget* dialog);
   void BuildMenus();
   void BuildToolbar();
   void OnCanvasResized();
