@@ -18,7 +18,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
-#include "editor/word_dialog/travo_def.h"
+#include "dialogs/travo_def.h"
 #include "extraction_host.h"
 #include "form1_texts.h"
 #include "model/commit.h"
@@ -591,7 +591,7 @@ void Form1::EditWordAt(int col, int row, int dir) {
   const std::string definition = program_.Definitions(col, row, dir);
   const std::string word = program_.SlotWords(col, row, dir);
   {
-    TravoDef dialog(program_, WordDialogVariant::Editor, canvas_, this);
+    dialogs::TravoDef dialog(program_, dialogs::WordDialogVariant::Editor, canvas_, this);
     dialog.exec();
   }
   // Keyboard shortcuts need the window active again, window manager or not.

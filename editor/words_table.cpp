@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "editor/word_dialog/travo_def.h"
+#include "dialogs/travo_def.h"
 #include "model/commit.h"
 #include "model/rounding.h"
 #include "model/windows1252.h"
@@ -91,7 +91,7 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   Text2 = new QLineEdit(this);
   Text2->setObjectName("Text2");
   Text2->setMaxLength(MaxDefinitionLength);
-  LimitToWindows1252(Text2);
+  dialogs::LimitToWindows1252(Text2);
   for (QLineEdit* box : {Text1, Text2}) {
     box->installEventFilter(this);
   }

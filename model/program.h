@@ -12,6 +12,7 @@
 #include "grid_view.h"
 #include "message_port.h"
 #include "vocabulary_format.h"
+#include "vocabulary_level.h"
 
 namespace crossword {
 
@@ -77,6 +78,11 @@ struct Program {
   std::filesystem::path VocabFile = "LESSICO.DAT";
   std::array<int, MaxWordLength + 1> VocabStart{};
   std::array<int, MaxWordLength + 1> VocabCount{};
+  // Where each tier ends inside each length block; every tier ends at
+  // VocabCount when the file carries no tiers (all one tier).
+  TierEndTable VocabTierEnds{};
+  // The level chosen in the Vocabolario menu; lasts until the program ends.
+  VocabLevel VocabularyLevel = VocabLevel::Extended;
   // Editor: ordinals (1-based within their length) found by the last
   // CollectCandidates, ascending; CandidateList[0] is the first of them.
   std::vector<int> CandidateList;

@@ -80,6 +80,9 @@ void LoadVocabIndex(Program& program) {
       program.VocabCount[n] = static_cast<int>((end - start) / n);
     }
   }
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    program.VocabTierEnds[n].fill(program.VocabCount[n]);
+  }
 }
 
 std::string ReadVocabWord(const Program& program, int i, int n) {

@@ -13,7 +13,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
-#include "editor/word_dialog/travo_def.h"
+#include "dialogs/travo_def.h"
 #include "form1_texts.h"
 #include "model/commit.h"
 #include "model/grid_editing.h"
@@ -62,7 +62,7 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   setWindowTitle(texts::DesignCaption);
   program_.View = this;
   ShowAnswerDialog = [this] {
-    editor::TravoDef dialog(program_, editor::WordDialogVariant::Solver, canvas_, this);
+    dialogs::TravoDef dialog(program_, dialogs::WordDialogVariant::Solver, canvas_, this);
     dialog.exec();
     // Keyboard shortcuts need the window active again, window manager or not.
     activateWindow();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/word_dialog/travo_def.h"
+#include "dialogs/travo_def.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
 
@@ -15,8 +15,8 @@ using crossword::Program;
 using crossword::ProgramKind;
 using crossword::testing::FakeMessagePort;
 using crossword::testing::PutGrid;
-using editor::TravoDef;
-using editor::WordDialogVariant;
+using dialogs::TravoDef;
+using dialogs::WordDialogVariant;
 
 class AnswerDialogTest : public ::testing::Test {
  protected:

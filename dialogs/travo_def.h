@@ -16,7 +16,7 @@ class SSCheck;
 class SSCommand;
 }  // namespace platform
 
-namespace editor {
+namespace dialogs {
 
 class SearchProgress;
 
@@ -94,4 +94,4 @@ class TravoDef : public QDialog {
   QFrame* Shape3 = nullptr;
 };
 
-}  // namespace editor
+}  // namespace dialogs

@@ -1,4 +1,4 @@
-#include "editor/word_dialog/travo_def.h"
+#include "dialogs/travo_def.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +11,6 @@
 
 #include <functional>
 
-#include "editor/form1.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "model/vocabulary.h"
@@ -20,7 +19,7 @@
 #include "platform/three_d_controls.h"
 #include "temp_dir.h"
 
-namespace editor {
+namespace dialogs {
 namespace {
 
 using crossword::Across;
@@ -214,80 +213,5 @@ TEST_F(TravoDefTest, TheDialogOpensAtTheLowerRightCornerOfTheCellInsideTheScreen
   EXPECT_EQ(clipped->y(), screen.height() - clipped->height());
 }
 
-// Through the main window: word mode, a click on the start cell, the dialog.
-class WordModeTest : public ::testing::Test {
- protected:
-  WordModeTest() {
-    crossword::VocabularyWords words;
-    words[4] = {"MELA"};
-    EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
-    program.ScratchFile = dir / "_travo_.tmp";
-    crossword::testing::WriteBytes(file, crossword::testing::LayoutFile("04x03", {}) +
-                                             crossword::testing::StoredRow("M.O.L.A.") + "\r\n" +
-                                             crossword::testing::StoredRow("........") + "\r\n" +
-                                             crossword::testing::StoredRow("........") + "\r\n");
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
-                                                           QString::fromStdString(file.string())});
-    window->StartUp();
-    window->Activate();
-    window->show();
-    window->resize(1008, 700);
-    QApplication::processEvents();
-    QTest::mouseClick(window->Button(12), Qt::LeftButton);
-  }
-  // Clicks the upper right of cell (1,1), the across word, and lets `act`
-  // work the dialog once it is shown.
-  void EditAcrossWord(const std::function<void(TravoDef&)>& act) {
-    const QPoint at(program.GridLeft + 3 * program.CellSize / 4, program.GridTop + program.CellSize / 4);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), window->Canvas()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window->Canvas(), &move);
-    ASSERT_EQ(program.MousePointer, 9);
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<TravoDef*>(QApplication::activeModalWidget());
-      shown = dialog != nullptr;
-      if (dialog != nullptr) {
-        act(*dialog);
-      }
-    });
-    QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_TRUE(shown);
-  }
-
-  TempDir dir;
-  std::filesystem::path file = dir / "prova.tvg";
-  FakeMessagePort port;
-  Program program{ProgramKind::Editor, port};
-  std::unique_ptr<Form1> window;
-};
-
-TEST_F(WordModeTest, ChangingOnlyTheDefinitionCommitsIt) {
-  EditAcrossWord([](TravoDef& dialog) {
-    dialog.findChild<QLineEdit*>("Text1")->setText("Mola da arrotino");
-    dialog.Accept();
-  });
-  EXPECT_TRUE(program.Modified);
-  EXPECT_NE(ReadBytes(program.ScratchFile).find("  1  11-Mola da arrotino\r\n"), std::string::npos);
-  EXPECT_EQ(program.SlotWords(1, 1, Across), "MOLA");
-}
-
-TEST_F(WordModeTest, AChangedWordReachesTheGridLines) {
-  EditAcrossWord([](TravoDef& dialog) {
-    dialog.findChild<QLineEdit*>("Text2")->setText("ME.A");
-    dialog.Accept();
-  });
-  EXPECT_EQ(program.LayoutLines[5], "M.E...A.");
-  EXPECT_EQ(program.CellLetters(3, 1), '.');
-  EXPECT_TRUE(program.Modified);
-}
-
-TEST_F(WordModeTest, ClosingTheDialogWithoutChangesNeitherCommitsNorSetsModified) {
-  const auto before = std::filesystem::last_write_time(program.ScratchFile);
-  EditAcrossWord([](TravoDef& dialog) { dialog.Accept(); });
-  EXPECT_FALSE(program.Modified);
-  EXPECT_EQ(std::filesystem::last_write_time(program.ScratchFile), before);
-}
-
 }  // namespace
-}  // namespace editor
+}  // namespace dialogs

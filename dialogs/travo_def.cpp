@@ -16,7 +16,7 @@
 #include "platform/windows1252_validator.h"
 #include "travo_def_texts.h"
 
-namespace editor {
+namespace dialogs {
 
 namespace texts = travo_def_texts;
 
@@ -348,4 +348,4 @@ void TravoDef::Accept() {
   accept();
 }
 
-}  // namespace editor
+}  // namespace dialogs

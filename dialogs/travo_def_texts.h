@@ -1,7 +1,7 @@
 #pragma once
 
 // Every text of the word and definition dialog, as the user sees it.
-namespace editor::travo_def_texts {
+namespace dialogs::travo_def_texts {
 
 inline constexpr const char* Caption = "Edit definizioni";
 inline constexpr const char* WordLabel = "Parola:";
@@ -41,4 +41,4 @@ inline constexpr const char* HelpText =
     "quale "
     "è possibile scegliere quella che ci serve.";
 
-}  // namespace editor::travo_def_texts
+}  // namespace dialogs::travo_def_texts

@@ -1,0 +1,56 @@
+// cruciverba: the command-line tool beside the two programs, with
+// subcommands in the manner of git. Exit codes: 0 done, 1 bad input or
+// usage, 2 and up the subcommand's own outcomes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "subcommand.h"
+
+namespace {
+
+void PrintHelp(std::FILE* out) {
+  std::fputs("Uso: cruciverba COMANDO [ARGOMENTI]\n\nComandi:\n", out);
+  std::fprintf(out, "  %-10s %s\n", "help", "elenca i comandi, o spiega un comando (cruciverba help COMANDO)");
+  for (const auto& command : cli::Subcommands()) {
+    std::fprintf(out, "  %-10s %s\n", command.name, command.summary);
+  }
+}
+
+const cli::Subcommand* Find(const std::string& name) {
+  for (const auto& command : cli::Subcommands()) {
+    if (name == command.name) {
+      return &command;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.empty()) {
+    PrintHelp(stderr);
+    return cli::ExitBadInput;
+  }
+  const std::string& name = arguments.front();
+  if (name == "help" || name == "--help" || name == "-h") {
+    if (arguments.size() > 1) {
+      if (const auto* command = Find(arguments[1])) {
+        std::printf("%s\n\nUso: %s\n", command->summary, command->usage);
+        return cli::ExitDone;
+      }
+      std::fprintf(stderr, "cruciverba: comando sconosciuto: %s\n", arguments[1].c_str());
+      return cli::ExitBadInput;
+    }
+    PrintHelp(stdout);
+    return cli::ExitDone;
+  }
+  const auto* command = Find(name);
+  if (command == nullptr) {
+    std::fprintf(stderr, "cruciverba: comando sconosciuto: %s (cruciverba help li elenca)\n", name.c_str());
+    return cli::ExitBadInput;
+  }
+  return command->run({arguments.begin() + 1, arguments.end()});
+}

@@ -1,0 +1,18 @@
+#include "subcommand.h"
+
+namespace cli {
+
+const std::vector<Subcommand>& Subcommands() {
+  static const std::vector<Subcommand> table = {
+      {"pdf", "stampa un cruciverba in un file PDF",
+       "cruciverba pdf INGRESSO.tvg USCITA.pdf [--schema | --soluzione | --entrambi]", &RunPdf},
+      {"riempi", "riempie uno schema con parole del vocabolario",
+       "cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] [--seme N] [--tempo SECONDI]",
+       &RunFill},
+      {"converti", "converte un cruciverba tra .tvg, .ipuz, .puz e .html",
+       "cruciverba converti INGRESSO USCITA", &RunConvert},
+  };
+  return table;
+}
+
+}  // namespace cli
