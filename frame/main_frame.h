@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "model/grid_view.h"
+#include "model/program.h"
+#include "platform/menu_items.h"
+#include "platform/run_program.h"
+#include "platform/toolbar.h"
+#include "render/grid_geometry.h"
+
+class QAction;
+
+namespace dialogs {
+class FontDialog;
+}  // namespace dialogs
+
+namespace platform {
+class HintStrip;
+class PersistentCanvas;
+class SSCommand;
+}  // namespace platform
+
+namespace frame {
+
+using platform::StartOptions;
+
+// What tells one program's main window from the other's, apart from its
+// commands.
+struct FrameTexts {
+  const char* designCaption;
+  const char* panelCaption;
+  const char* idleStatus;
+  const char* logoFile;
+  const char* aboutTitle;
+  const char* aboutText;
+  const char* aboutPicture;
+  // "NUOVOSCH.TVG": the name of a crossword not saved yet.
+  const char* newCrosswordFile;
+};
+
+// The main window both programs share: the grid drawn on a persistent image
+// under the toolbar strip with its hover help, menus and toolbar built from
+// each program's command tables, the open / save / save-as flow through the
+// scratch copy, activation and hand-back, the print preview, printing, the
+// font dialog, about, exit and the screen pointer. A program derives from it
+// and adds its commands and what its grid does under the mouse.
+class MainFrame : public QMainWindow, public crossword::GridView {
+  Q_OBJECT
+ public:
+  MainFrame(crossword::Program& program, StartOptions options, const FrameTexts& texts);
+  ~MainFrame() override;
+
+  // Start-up of the program, the window over the available screen area, the
+  // logo unless a file was named on the command line.
+  void StartUp();
+  // Run whenever the window becomes active, and by dialogs handing control
+  // back: the command-line file on the first call, then the refresh.
+  void Activate();
+  // Commands shown for an open crossword, then the committed state reloaded
+  // from the scratch file and drawn.
+  void RefreshCommandState();
+  enum class SaveOutcome { Written, Cancelled, Failed };
+
+  // Asks whether to save a changed crossword. False only when the user chose
+  // to save and the crossword could not be written.
+  bool AskSaveIfModified();
+
+  SaveOutcome Save();
+  // The save dialog; Written only when the file was written.
+  SaveOutcome SaveAs();
+  void Open();
+  void About();
+  // Asks about unsaved changes where the program does, deletes the scratch
+  // copy and ends the program; a save that fails keeps it running.
+  void Exit();
+
+  void RedrawGrid() override;
+
+  // The page as it will be printed, on the window; Command3D15 "Chiudi"
+  // ends it. The commands of HidePreviewCommands and the menus of
+  // PreviewMenus are out of reach meanwhile.
+  void ShowPreview();
+  void ClosePreview();
+  bool PreviewShown() const;
+  // The page on the default printer, or into a PDF beside the crossword.
+  void PrintCrossword();
+  // MenuFont: the font dialog, kept between openings; then a redraw.
+  void ChooseFont();
+
+  // Enables and shows the window again when a dialog shown beside it closes,
+  // then refreshes it from the scratch file.
+  void HandBack();
+  // The open or new-crossword dialog while it is shown, else null.
+  QWidget* OpenDialog() const { return openDialog_; }
+
+  platform::PersistentCanvas* Canvas() const { return canvas_; }
+  platform::SSCommand* Button(int number) const { return commands_[number]; }
+  QAction* Action(const QString& name) const;
+  QString StatusText() const;
+  QLabel* HintLabel() const;
+
+ protected:
+  using Clicks = std::vector<std::pair<int, std::function<void()>>>;
+
+  // Builds the toolbar (Command3D<number> for each entry; "Chiudi" is the
+  // entry with number 15) and connects each click.
+  void BuildToolbar(std::span<const platform::ToolbarButton> toolbar, const Clicks& clicks);
+  QMenu* AddMenu(const char* title, const char* objectName, std::initializer_list<platform::MenuItem> items);
+  // The entries every File menu has, in their order.
+  platform::MenuItem OpenItem();
+  platform::MenuItem SaveItem();
+  platform::MenuItem SaveAsItem();
+  platform::MenuItem PreviewItem();
+  platform::MenuItem PrintItem();
+  platform::MenuItem ExitItem();
+  platform::MenuItem FontItem();
+
+  // Once the menus are built: which commands and menus need an open
+  // crossword, and which go away during the print preview.
+  void SetOpenCrosswordCommands(std::vector<int> buttons, std::vector<QMenu*> menus);
+  void SetPreviewCommands(std::vector<int> hiddenButtons, std::vector<QMenu*> disabledMenus);
+
+  // New and Open: the logo and a preview go, the window is disabled and a
+  // changed crossword may be saved first. False, with the window as it was,
+  // when that save failed.
+  bool PrepareForAnotherCrossword();
+  // Shows the open or new-crossword window above this one.
+  void ShowBeside(QWidget* dialog);
+  void SetPointer(int shape);
+  render::WindowMetrics Metrics() const;
+  bool HasCrossword() const { return !program_.CurrentFile.empty(); }
+  void ShowHint(const QString& text, int x, int y);
+  void HideHint();
+  void SetStatus(const QString& text);
+  platform::HintStrip& Strip() const { return *strip_; }
+  // Where LESSICO.DAT, the grid models and the help are.
+  QString DataFile(const QString& name) const;
+  const StartOptions& Options() const { return options_; }
+
+  // What each program adds.
+  virtual void GridMouseDown(Qt::MouseButton button, int x, int y) = 0;
+  virtual void GridMouseMove(int x, int y) = 0;
+  // The command-line file was just opened into the scratch copy.
+  virtual void OnCommandLineFileOpened() {}
+  virtual void OnHandBack() {}
+  virtual void OnPreviewClosed() {}
+  virtual void OnSaved() {}
+  // A grid the drawing could not finish (a solver's damaged file).
+  virtual void OnGridNotDrawn() {}
+  // The editor asks about a changed crossword at exit, the solver does not.
+  virtual bool AsksToSaveAtExit() const = 0;
+  // The pointer of a grid tool stays when the mouse crosses the strip.
+  virtual bool KeepsToolPointer() const { return false; }
+
+  crossword::Program& program_;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowHoverHelp(int number);
+  void OnCanvasResized();
+  void PlaceLogo();
+  void OpenCommandLineFile();
+
+  StartOptions options_;
+  const FrameTexts& texts_;
+  std::span<const platform::ToolbarButton> toolbar_;
+  QString CommandLineFile;
+  bool exited_ = false;
+
+  platform::PersistentCanvas* canvas_ = nullptr;
+  platform::HintStrip* strip_ = nullptr;
+  QLabel* Picture1 = nullptr;
+  // Command3D1 .. Command3D15 at their own numbers; index 0 unused.
+  std::array<platform::SSCommand*, 16> commands_{};
+  std::vector<int> openButtons_;
+  std::vector<QMenu*> openMenus_;
+  std::vector<int> previewHiddenButtons_;
+  std::vector<QMenu*> previewMenus_;
+  QAction* Meno3 = nullptr;
+  dialogs::FontDialog* fontDialog_ = nullptr;
+  QPointer<QWidget> openDialog_;
+};
+
+}  // namespace frame
