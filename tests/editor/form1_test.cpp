@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +295,42 @@ TEST_F(Form1Test, ExitWithOkSavesTheCrossword) {
   port.answers = {MessageAnswer::Ok};
   window->close();
   EXPECT_NE(ReadBytes(file).find(StoredRow("**........")), std::string::npos);
+}
+
+TEST_F(Form1Test, AFailedSaveAtExitKeepsTheProgramAndTheCrossword) {
+  OpenWhiteGrid(5, 5);
+  program.LayoutLines[5] = "**........";
+  program.Modified = true;
+  crossword::ReloadThroughScratch(program);
+  WriteBytes(dir / "file", "");
+  // A folder that is a plain file: no user, root included, can write there.
+  program.CurrentFile = (dir / "file" / "prova.tvg").string();
+  port.answers = {MessageAnswer::Ok};
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");
+  EXPECT_TRUE(program.Modified);
+  EXPECT_EQ(program.LayoutLines[5], "**........");
+  EXPECT_TRUE(std::filesystem::exists(program.ScratchFile));
+
+  program.CurrentFile = file.string();
+  port.answers = {MessageAnswer::Ok};
+  EXPECT_TRUE(window->close()) << "saved elsewhere, the program may end";
+  EXPECT_NE(ReadBytes(file).find(StoredRow("**........")), std::string::npos);
+}
+
+TEST_F(Form1Test, CancellingTheSaveDialogOfANewCrosswordAtExitEndsWithoutAMessage) {
+  OpenWhiteGrid(5, 5);
+  program.CurrentFile = "NUOVOSCH.TVG";
+  program.Modified = true;
+  port.answers = {MessageAnswer::Ok};
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->reject();
+    }
+  });
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(port.Texts().size(), 1u) << "only the save question";
+  EXPECT_FALSE(std::filesystem::exists(program.ScratchFile));
 }
 
 }  // namespace
