@@ -123,6 +123,18 @@ TEST_F(Form1Test, TheCommandLineFileIsOpenedOnceAndCopiedToTheScratchFile) {
   EXPECT_EQ(program.GridCols, 15) << "a later activation reads the scratch copy, not the argument";
 }
 
+TEST_F(Form1Test, ADamagedCommandLineFileIsToldOnceAndWhatWasReadStays) {
+  WriteBytes(file, LayoutFile("05x04", {}) + StoredRow("A.........") + "\r\n" + StoredRow("B.........") + "\r\n");
+  Start(file);
+  window->Activate();
+  window->Activate();
+  window->Activate();
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di lettura del file!"});
+  EXPECT_EQ(program.GridRows, 4);
+  EXPECT_EQ(program.CellLetters(1, 2), 'B');
+  EXPECT_EQ(program.CellLetters(1, 4), '.');
+}
+
 TEST_F(Form1Test, AMissingCommandLineFileEndsTheProgram) {
   Start(dir / "manca.tvg");
   EXPECT_THROW(window->Activate(), ProgramEnded);
