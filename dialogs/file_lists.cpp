@@ -88,6 +88,7 @@ bool FileLists::SetPath(const QString& folder) {
     item->setData(PathRole, child.absoluteFilePath());
   }
   RefreshFiles();
+  emit folderChanged(path_);
   return true;
 }
 

@@ -34,6 +34,8 @@ class FileLists : public QObject {
   // The selected file changed (also to none).
   void fileSelected(const QString& name);
   void fileActivated(const QString& name);
+  // The lists now show `folder` (absolute, canonical).
+  void folderChanged(const QString& folder);
 
  private:
   void FillDrives();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "dialog_placement.h"
 #include "font_dialog_texts.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
 
 namespace dialogs {
@@ -96,6 +98,7 @@ CancelFont::CancelFont(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Frame
   cancel->setObjectName("cmdCancel");
   cancel->setGeometry(Twips(720, 1440, 2055, 495));
   connect(cancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  platform::TakeKeyboardWhileShown(*this, cancel);
   CentreOnScreen(*this);
 }
 
@@ -166,6 +169,7 @@ FontDialog::FontDialog(crossword::Program& program, FontLists lists, QWidget* pa
     lblFontDemo->setFont(font);
   });
   connect(cmdOK, &QPushButton::clicked, this, &FontDialog::Confirm);
+  platform::TakeKeyboardWhileShown(*this, lstMatchFonts);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   Unload();
 }
@@ -228,8 +232,12 @@ bool FontDialog::FillFontList() {
       }
     }
   }
+  // "Arial" is seldom installed under that name: the entry to preselect is
+  // the family that really draws it, so OK without a choice changes nothing.
   const QString current = QString::fromStdString(program_.GridFontName);
-  int selection = 0;
+  const QString drawn = QFontInfo(QFont(current)).family();
+  int selection = -1;
+  int standIn = 0;
   lstMatchFonts->blockSignals(true);
   for (const QString& name : common) {
     if (name.isEmpty()) {
@@ -238,7 +246,13 @@ bool FontDialog::FillFontList() {
     if (name == current) {
       selection = lstMatchFonts->count();
     }
+    if (name == drawn) {
+      standIn = lstMatchFonts->count();
+    }
     lstMatchFonts->addItem(name);
+  }
+  if (selection < 0) {
+    selection = standIn;
   }
   lstMatchFonts->blockSignals(false);
   if (lstMatchFonts->count() > 0) {

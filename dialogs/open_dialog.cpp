@@ -10,12 +10,13 @@
 
 #include "dialog_placement.h"
 #include "file_lists.h"
-#include "model/layout_copy.h"
 #include "model/layout_preview.h"
+#include "model/open_into_scratch.h"
 #include "model/rounding.h"
 #include "model/windows1252.h"
 #include "open_dialog_texts.h"
 #include "platform/dialog_keys.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
 #include "render/grid_painter.h"
@@ -106,6 +107,10 @@ Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidge
   Picture1->setPixmap(QPixmap::fromImage(preview_));
 
   lists_ = new FileLists(Drive1, Dir1, File1, program_.Messages, this);
+  if (!editor) {
+    // The solver works in the folder last chosen: Save As starts there.
+    connect(lists_, &FileLists::folderChanged, this, [](const QString& folder) { QDir::setCurrent(folder); });
+  }
   connect(lists_, &FileLists::fileSelected, this, &Form2::Preview);
   connect(lists_, &FileLists::fileActivated, this, &Form2::Ok);
   connect(ok, &QToolButton::clicked, this, &Form2::Ok);
@@ -113,6 +118,7 @@ Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidge
   auto* keys = new platform::DialogKeys([this] { Ok(); }, [this] { Cancel(); }, this);
   keys->Watch({Text1, File1});
   File1->installEventFilter(this);
+  platform::TakeKeyboardWhileShown(*this, Text1);
 
   CentreOnScreen(*this);
 }
@@ -123,6 +129,18 @@ void Form2::showEvent(QShowEvent* event) {
     Text1->setText(lists_->SelectedFile());
   }
   platform::SetScreenPointer(program_, platform::PointerDefault);
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+  // Enter and Escape mean OK and Cancel only in the name box and the file
+  // list; in the folder and drive lists they act on the list alone.
+  const bool dialogKey =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+  if (dialogKey && (focusWidget() == Dir1 || focusWidget() == Drive1)) {
+    event->accept();
+    return;
+  }
+  SideWindow::keyPressEvent(event);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
@@ -190,24 +208,20 @@ void Form2::Preview(const QString& name) {
 }
 
 void Form2::Ok() {
-  const QString path = QDir(lists_->Path()).filePath(Text1->text());
+  const QString path = QDir::cleanPath(QDir(lists_->Path()).filePath(Text1->text()));
   if (Text1->text().isEmpty() || !QFileInfo(path).isFile()) {
     program_.Messages.Tell(texts::NoSuchFile);
+    Text1->setFocus();
     return;
   }
-  if (!crossword::CopyLayoutFile(path.toStdString(), program_.ScratchFile)) {
-    program_.Messages.Tell(texts::CopyFailed);
+  if (!crossword::OpenIntoScratch(program_, path.toStdString())) {
     return;
   }
-  crossword::ClearDefinitions(program_);
-  program_.Modified = false;
-  program_.CurrentFile = QDir::cleanPath(path).toStdString();
   if (program_.Kind == crossword::ProgramKind::Solver) {
     program_.StartTime = std::chrono::steady_clock::now();
   }
   CloseAndHandBack();
 }
-
 
 void Form2::DeleteSelectedFile() {
   const QString name = lists_->SelectedFile();

@@ -16,7 +16,6 @@ inline constexpr const char* NoSuchFile = "Errore: file inesistente!";
 inline constexpr const char* NothingToPreview = "Nessun file di cruciverba trovato!";
 inline constexpr const char* BadFormat = "Formato del file non valido!";
 inline constexpr const char* BadCell = "Tipo di file non valido!";
-inline constexpr const char* CopyFailed = "Errore di scrittura del file!";
 inline constexpr const char* DeleteQuestion = "Si vuole cancellare il file: ";
 inline constexpr const char* DeleteTitle = "Cancellazione file";
 inline constexpr const char* DeleteFailed = "Errore durante la cancellazione del file : ";

@@ -12,6 +12,7 @@
 #include "model/layout_file.h"
 #include "model/windows1252.h"
 #include "platform/dialog_keys.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
 #include "platform/windows1252_validator.h"
 #include "save_dialog_texts.h"
@@ -72,6 +73,7 @@ TravoSav::TravoSav(crossword::Program& program, QWidget* parent) : QDialog(paren
     }
   });
   connect(lists_, &FileLists::fileActivated, this, &TravoSav::Ok);
+  platform::TakeKeyboardWhileShown(*this, Text2);
   connect(ok, &QToolButton::clicked, this, &TravoSav::Ok);
   connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
   auto* keys = new platform::DialogKeys([this] { Ok(); }, [this] { reject(); }, this);
@@ -96,13 +98,15 @@ void TravoSav::Ok() {
   const QString typed = Text1->text();
   // An absolute path is used as typed, anything else goes into the folder shown.
   QString path = QDir::isAbsolutePath(typed) ? typed : QDir(lists_->Path()).filePath(typed);
-  if (!path.contains('.')) {
+  // Only the name itself counts: a dot in a folder (~/.local) is no extension.
+  if (!QFileInfo(path).fileName().contains('.')) {
     path += texts::Extension;
   }
   const QFileInfo target(path);
   const auto author = crossword::Windows1252FromUtf8(Text2->text().toStdString());
   if (typed.trimmed().isEmpty() || target.isDir() || !target.absoluteDir().exists() || !author) {
     program_.Messages.Tell(texts::BadName);
+    Text1->setFocus();
     return;
   }
   path = target.absoluteFilePath();
@@ -115,8 +119,11 @@ void TravoSav::Ok() {
     std::string label = program_.LayoutLines[1].substr(0, 13);
     label.resize(13, ' ');
     program_.LayoutLines[1] = label + *author;
-    crossword::SaveCrossword(program_, path.toStdString());
-    program_.CurrentFile = path.toStdString();
+    saved_ = crossword::SaveCrossword(program_, path.toStdString());
+    // A file that was not written does not give the crossword its name.
+    if (saved_) {
+      program_.CurrentFile = path.toStdString();
+    }
   }
   crossword::SaveCrossword(program_, program_.ScratchFile);
   accept();

@@ -21,8 +21,11 @@ class TravoSav : public QDialog {
 
   // Saves under the name of the box (asking before replacing a file), then
   // the scratch copy in every case, and closes. Stays open when the name
-  // cannot be used.
+  // cannot be used. CurrentFile changes only when the file was written.
   void Ok();
+  // True once OK wrote the user's file; false after Cancel, a declined
+  // question or a failed write.
+  bool Saved() const { return saved_; }
 
   FileLists& Lists() { return *lists_; }
   QLineEdit* NameBox() const { return Text1; }
@@ -37,6 +40,7 @@ class TravoSav : public QDialog {
   QLineEdit* Text2 = nullptr;
   QListWidget* File1 = nullptr;
   FileLists* lists_ = nullptr;
+  bool saved_ = false;
 };
 
 }  // namespace dialogs

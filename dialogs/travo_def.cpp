@@ -2,19 +2,21 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListView>
 #include <QPainter>
 #include <QScreen>
-#include <QStringListModel>
 #include <QValidator>
 
 #include <algorithm>
 
 #include "model/vocabulary.h"
 #include "model/windows1252.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
 #include "platform/windows1252_validator.h"
 #include "travo_def_texts.h"
+#include "travo_def_word_list.h"
 
 namespace dialogs {
 
@@ -54,7 +56,8 @@ class SearchProgress : public QWidget {
 
 namespace {
 
-constexpr int DialogWidth = 380;
+// Wide enough for a 15-letter word in the list and "Trov.: 435954" beside it.
+constexpr int DialogWidth = 460;
 constexpr int DialogHeight = 178;
 constexpr int LetterPitch = 18;
 constexpr int MaxDefinitionLength = 60;
@@ -104,6 +107,7 @@ TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidg
 
   platform::SetScreenPointer(program_, platform::PointerDefault);
   BuildControls();
+  platform::TakeKeyboardWhileShown(*this);
   setFixedSize(DialogWidth, DialogHeight);
   PlaceNextToCell(grid);
   Label5->setText("");
@@ -117,9 +121,12 @@ TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidg
   Label1->setText(number + (dir_ == crossword::Across ? texts::Across : texts::Down));
   Text2->setMaxLength(std::max(solver ? static_cast<int>(answer.size()) : length_, 1));
   Text2->setText(solver ? QString() : WordOnEntry_);
-  Text1->setMaxLength(MaxDefinitionLength);
-  Text1->setText(
-      QString::fromStdString(crossword::Utf8FromWindows1252(program_.Definitions(col_, row_, dir_))));
+  // The limit is for typing: a longer stored definition is shown whole.
+  const QString definition =
+      QString::fromStdString(crossword::Utf8FromWindows1252(program_.Definitions(col_, row_, dir_)));
+  Text1->setMaxLength(std::max(MaxDefinitionLength, static_cast<int>(definition.size())));
+  Text1->setText(definition);
+  definitionOnEntry_ = definition;
   if (solver) {
     // The player answers; the definition is shown, not edited.
     QPalette red = Label1->palette();
@@ -155,7 +162,7 @@ void TravoDef::BuildControls() {
   Text2 = new QLineEdit(this);
   Text2->setObjectName("Text2");
   Text2->setFont(big);
-  Text2->setGeometry(82, 32, 200, 26);
+  Text2->setGeometry(82, 32, 280, 26);
   Text2->installEventFilter(this);
 
   Label4 = new QLabel(texts::DefinitionLabel, this);
@@ -163,12 +170,12 @@ void TravoDef::BuildControls() {
   Label4->setGeometry(6, 68, 74, 18);
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
-  Text1->setGeometry(82, 66, 200, 22);
+  Text1->setGeometry(82, 66, 280, 22);
   LimitToWindows1252(Text1);
 
-  Command3D1 = TextButton("Command3D1", texts::Ok, this, QRect(292, 32, 80, 24));
-  Command3D2 = TextButton("Command3D2", texts::Cancel, this, QRect(292, 62, 80, 24));
-  Command3D3 = TextButton("Command3D3", texts::Help, this, QRect(292, 146, 80, 24));
+  Command3D1 = TextButton("Command3D1", texts::Ok, this, QRect(372, 32, 80, 24));
+  Command3D2 = TextButton("Command3D2", texts::Cancel, this, QRect(372, 62, 80, 24));
+  Command3D3 = TextButton("Command3D3", texts::Help, this, QRect(372, 146, 80, 24));
   Command3D4 = TextButton("Command3D4", texts::Search, this, QRect(10, 146, 64, 24));
 
   for (int i = 0; i < crossword::MaxWordLength; ++i) {
@@ -196,15 +203,20 @@ void TravoDef::BuildControls() {
   Combo1->setObjectName("Combo1");
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setModel(new QStringListModel(Combo1));
-  Combo1->setGeometry(80, 146, 130, 24);
+  words_ = new WordListModel(Combo1);
+  Combo1->setModel(words_);
+  // Rows of one height: the list opens at once whatever it holds.
+  auto* list = new QListView(Combo1);
+  list->setUniformItemSizes(true);
+  Combo1->setView(list);
+  Combo1->setGeometry(80, 146, 190, 24);
   Label5 = new QLabel(this);
   Label5->setObjectName("Label5");
   Label5->setAlignment(Qt::AlignCenter);
-  Label5->setGeometry(214, 140, 74, 16);
+  Label5->setGeometry(274, 140, 94, 16);
   Picture1 = new SearchProgress(this);
   Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(216, 158, 70, 10);
+  Picture1->setGeometry(276, 158, 90, 10);
 
   Shape1 = ShadowBehind(Text1, "Shape1");
   Shape2 = ShadowBehind(Text2, "Shape2");
@@ -292,8 +304,7 @@ class ProgressObserver : public crossword::SearchObserver {
 
 void TravoDef::Search() {
   platform::SetScreenPointer(program_, platform::PointerHourglass);
-  auto* words = static_cast<QStringListModel*>(Combo1->model());
-  words->setStringList({});
+  words_->Clear();
   Picture1->Reset();
   // The letters come from the word as it was loaded, not from later typing.
   std::string pattern(static_cast<std::size_t>(length_), ' ');
@@ -304,18 +315,13 @@ void TravoDef::Search() {
     }
   }
   ProgressObserver observer(*Picture1, *Label5);
-  const crossword::VocabSearchResult found =
-      crossword::SearchVocabulary(program_, length_, pattern, &observer);
-  QStringList list;
-  list.reserve(found.Count());
-  for (int k = 1; k <= found.Count(); ++k) {
-    const std::string_view word = found.Word(k);
-    list.append(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
-  }
-  words->setStringList(list);
-  Label5->setText(QString(texts::FoundCount) + " " + QString::number(found.Count()));
+  crossword::VocabSearchResult found = crossword::SearchVocabulary(program_, length_, pattern, &observer);
+  const int count = found.Count();
+  const QString first = count > 0 ? QString::fromLatin1(found.Word(1).data(), length_) : QString();
+  words_->SetWords(std::move(found));
+  Label5->setText(QString(texts::FoundCount) + " " + QString::number(count));
   platform::SetScreenPointer(program_, platform::PointerDefault);
-  Combo1->setEditText(list.isEmpty() ? QString() : list.first());
+  Combo1->setEditText(first);
 }
 
 void TravoDef::ShowHelp() {
@@ -339,9 +345,12 @@ void TravoDef::Accept() {
     accept();
     return;
   }
-  // The validator lets only Windows-1252 text into the box.
-  program_.Definitions(col_, row_, dir_) =
-      crossword::Windows1252FromUtf8(Text1->text().toStdString()).value_or("");
+  // An untouched definition keeps its bytes; the validator lets only
+  // Windows-1252 text into the box.
+  if (Text1->text() != definitionOnEntry_) {
+    program_.Definitions(col_, row_, dir_) =
+        crossword::Windows1252FromUtf8(Text1->text().toStdString()).value_or("");
+  }
   if (word != WordOnEntry_) {
     program_.SlotWords(col_, row_, dir_) = word.toStdString();
   }

@@ -19,6 +19,7 @@ class SSCommand;
 namespace dialogs {
 
 class SearchProgress;
+class WordListModel;
 
 // Makes `box` refuse, as it is typed or pasted, any character that a
 // Windows-1252 definition cannot hold.
@@ -74,6 +75,7 @@ class TravoDef : public QDialog {
   // The slot's length, L.
   int length_;
   QString WordOnEntry_;
+  QString definitionOnEntry_;
 
   QLabel* Label1 = nullptr;
   QLabel* Label3 = nullptr;
@@ -87,6 +89,7 @@ class TravoDef : public QDialog {
   std::array<QLabel*, crossword::MaxWordLength> Label2{};
   std::array<platform::SSCheck*, crossword::MaxWordLength> Check3D1{};
   QComboBox* Combo1 = nullptr;
+  WordListModel* words_ = nullptr;
   QLabel* Label5 = nullptr;
   SearchProgress* Picture1 = nullptr;
   QFrame* Shape1 = nullptr;

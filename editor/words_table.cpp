@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "model/windows1252.h"
 #include "model/word_entry.h"
 #include "model/word_slots.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
 #include "render/grid_painter.h"
@@ -90,7 +92,6 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   Label2->setObjectName("Label2");
   Text2 = new QLineEdit(this);
   Text2->setObjectName("Text2");
-  Text2->setMaxLength(MaxDefinitionLength);
   dialogs::LimitToWindows1252(Text2);
   for (QLineEdit* box : {Text1, Text2}) {
     box->installEventFilter(this);
@@ -104,6 +105,7 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   Command3D2->setText(texts::Cancel);
   Command3D2->hide();
   connect(Command3D1, &QToolButton::clicked, this, &QDialog::accept);
+  platform::TakeKeyboardWhileShown(*this, Text1);
   connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
 
   // The whole screen.
@@ -217,6 +219,8 @@ void TravoBro::Activate() {
   style.top = MiniTop;
   style.cellSize = MiniCell;
   style.letterFont = QFont(QString::fromStdString(program_.GridFontName));
+  style.letterFont.setBold(program_.WindowFontBold);
+  style.letterFont.setItalic(program_.WindowFontItalic);
   style.letterFont.setPointSize(letterPoints);
   style.numberFont = style.letterFont;
   style.numberFont.setPointSizeF(MiniCell / 5.5);
@@ -253,7 +257,10 @@ void TravoBro::SelectRow(int row) {
   wordLength_ = static_cast<int>(word.size());
   Text1->setMaxLength(std::max(wordLength_, 1));
   Text1->setText(FromModel(word));
-  Text2->setText(FromModel(program_.Definitions(key.col, key.row, key.dir)));
+  // The limit is for typing: a longer stored definition is shown whole.
+  const QString definition = FromModel(program_.Definitions(key.col, key.row, key.dir));
+  Text2->setMaxLength(std::max(MaxDefinitionLength, static_cast<int>(definition.size())));
+  Text2->setText(definition);
   const int extent = MiniCell * (wordLength_ - 1);
   const QPoint corner(MiniLeft + MiniCell * (key.col - 1), MiniTop + MiniCell * (key.row - 1));
   const QPoint opposite =
@@ -272,6 +279,16 @@ void TravoBro::OnCurrentCellChanged(int row) {
     TableReady = false;
     Gitter1->setCurrentCell(editingRow_, 0);
     TableReady = true;
+    // The click that moved the row goes on to select the clicked row once
+    // this returns: the row of the boxes is selected again after it.
+    QTimer::singleShot(0, this, [this] {
+      if (editingRow_ >= 0) {
+        TableReady = false;
+        Gitter1->selectRow(editingRow_);
+        Gitter1->setCurrentCell(editingRow_, 0);
+        TableReady = true;
+      }
+    });
     Text1->setFocus();
     return;
   }

@@ -49,6 +49,78 @@ void SyncDirectory(const fs::path& directory) {
   }
 }
 
+bool WriteAllAt(int fd, std::string_view content) {
+  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, content) &&
+         ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0;
+}
+
+bool ReadAll(int fd, std::string& content) {
+  content.clear();
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return false;
+    }
+    if (got == 0) {
+      return true;
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+// A copy of `content` in the temporary folder, synced; its path, or "" when
+// it could not be made whole.
+std::string KeepBackup(const fs::path& real, std::string_view content) {
+  std::error_code error;
+  const fs::path folder = fs::temp_directory_path(error);
+  if (error) {
+    return {};
+  }
+  std::string backup = (folder / ("cruciverba-backup-" + real.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkostemp(backup.data(), O_CLOEXEC);
+  if (fd < 0) {
+    return {};
+  }
+  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    ::unlink(backup.c_str());
+    return {};
+  }
+  return backup;
+}
+
+// For a writable file in a folder that takes no new file: the old content
+// is kept outside the folder until the new one is written and synced, and
+// written back when that fails. Should even that fail, the copy outside
+// stays, so nothing is lost.
+bool RewriteInPlace(const fs::path& real, std::string_view content) {
+  int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  std::string old;
+  std::string backup;
+  if (!ReadAll(fd, old) || (backup = KeepBackup(real, old)).empty()) {
+    ::close(fd);
+    return false;
+  }
+  bool ok = WriteAllAt(fd, content);
+  bool restored = ok || WriteAllAt(fd, old);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    restored = false;
+  }
+  if (ok || restored) {
+    ::unlink(backup.c_str());
+  }
+  return ok;
+}
+
 mode_t DefaultMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -71,7 +143,8 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content) {
   std::string temporary = (directory / ("." + real.filename().string() + ".XXXXXX")).string();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    return false;
+    const bool folderClosed = errno == EACCES || errno == EPERM;
+    return exists && folderClosed && RewriteInPlace(real, content);
   }
   bool ok = WriteAll(fd, content);
   if (ok && exists) {

@@ -8,6 +8,7 @@
 
 #include "atomic_file.h"
 #include "decimal.h"
+#include "disk_stamp.h"
 #include "line_reader.h"
 
 namespace crossword {
@@ -18,6 +19,10 @@ namespace fs = std::filesystem;
 constexpr const char* ReadErrorText = "Errore di lettura del file!";
 constexpr const char* WriteErrorText = "Errore di scrittura del file!";
 constexpr const char* BadFormatText = "Formato del file non valido! Esecuzione terminata";
+constexpr const char* ChangedBefore = "Il file ";
+constexpr const char* ChangedAfter =
+    " è stato modificato da un altro programma dopo l'ultima lettura; vuoi riscriverlo?";
+constexpr const char* ChangedTitle = "Salvataggio file";
 
 bool IsContentCharacter(char ch) { return ch == '*' || ch == '.' || (ch >= 'A' && ch <= 'Z'); }
 
@@ -47,9 +52,37 @@ bool DecodeGridLine(std::string_view stored, std::string& grid) {
   return stored.size() == width;
 }
 
+// Lines of a layout file, where one 0x1A byte at the very end (the old DOS
+// end-of-file mark) is not content: it is dropped from the last line, and a
+// last line that held only the mark is no line at all.
+class LayoutLineReader {
+ public:
+  explicit LayoutLineReader(std::istream& in) : reader_(in) { haveNext_ = reader_.Next(next_); }
+
+  bool Next(std::string& line) {
+    if (!haveNext_) {
+      return false;
+    }
+    line = std::move(next_);
+    haveNext_ = reader_.Next(next_);
+    if (!haveNext_ && !reader_.Failed() && !line.empty() && line.back() == EndOfFileMark) {
+      line.pop_back();
+      return !line.empty();
+    }
+    return true;
+  }
+  bool Failed() const { return reader_.Failed(); }
+
+ private:
+  static constexpr char EndOfFileMark = '\x1A';
+  LineReader reader_;
+  std::string next_;
+  bool haveNext_ = false;
+};
+
 // Reads the definition records after the grid; false at the first record
 // that names no cell of the largest grid or no direction.
-bool ReadDefinitions(LineReader& reader, Program& program) {
+bool ReadDefinitions(LayoutLineReader& reader, Program& program) {
   std::string line;
   while (reader.Next(line)) {
     const int col = ReadDecimal(Field(line, 0, 3), 0, true);
@@ -61,6 +94,21 @@ bool ReadDefinitions(LineReader& reader, Program& program) {
     program.Definitions(col, row, dir) = line.size() > 8 ? line.substr(8) : std::string();
   }
   return !reader.Failed();
+}
+
+bool IsScratchFile(const Program& program, const fs::path& path) {
+  return !program.ScratchFile.empty() && StampPath(program.ScratchFile) == StampPath(path);
+}
+
+// Another program may have saved its work into the file since this one read
+// it: only the user may decide to write over that.
+bool MayWriteOver(Program& program, const fs::path& path) {
+  if (!ChangedOnDisk(program.CurrentFileStamp, path)) {
+    return true;
+  }
+  const MessageBox question{ChangedBefore + path.string() + ChangedAfter, ChangedTitle, MessageIcon::None,
+                            MessageButtons::YesNoCancel};
+  return program.Messages.Show(question) == MessageAnswer::Yes;
 }
 
 void ReportReadError(Program& program) { program.Messages.Tell(ReadErrorText); }
@@ -77,7 +125,7 @@ bool LoadCrossword(Program& program, const fs::path& path) {
   }
 
   std::ifstream in(path, std::ios::binary);
-  LineReader reader(in);
+  LayoutLineReader reader(in);
   std::array<std::string, HeaderLineCount + 1> header;
   for (int i = 1; i <= HeaderLineCount; ++i) {
     if (!reader.Next(header[i])) {
@@ -125,6 +173,10 @@ std::string DefinitionRecord(int col, int row, int dir, const std::string& text)
 }
 
 bool SaveCrossword(Program& program, const fs::path& path) {
+  const bool userFile = !IsScratchFile(program, path);
+  if (userFile && !MayWriteOver(program, path)) {
+    return false;
+  }
   const bool rewriteAnswers = program.Kind == ProgramKind::Editor;
   std::string content;
   for (int i = 1; i <= program.GridRows + HeaderLineCount; ++i) {
@@ -156,6 +208,9 @@ bool SaveCrossword(Program& program, const fs::path& path) {
   if (!WriteFileAtomically(path, content)) {
     program.Messages.Tell(WriteErrorText);
     return false;
+  }
+  if (userFile) {
+    program.CurrentFileStamp = StampOf(path);
   }
   return true;
 }

@@ -30,7 +30,11 @@ bool LoadCrossword(Program& program, const std::filesystem::path& path);
 // ("Errore di scrittura del file!") the previous file is left untouched.
 // The editor writes "*" or "." into every answer slot, the solver keeps the
 // player's letters. Definitions are written only at cells that start a word
-// in that direction by the current CellKinds. True when the file was written.
+// in that direction by the current CellKinds. Before writing over the file
+// of CurrentFileStamp when another program changed it since, the user is
+// asked (Sì writes, No and Annulla write nothing); a written file other
+// than the scratch copy becomes CurrentFileStamp. True when the file was
+// written.
 bool SaveCrossword(Program& program, const std::filesystem::path& path);
 
 // One definition record: column and row right-aligned in three characters,

@@ -3,12 +3,14 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "capacity.h"
 #include "cell_arrays.h"
 #include "cell_kind.h"
+#include "disk_stamp.h"
 #include "grid_view.h"
 #include "message_port.h"
 #include "vocabulary_format.h"
@@ -49,6 +51,9 @@ struct Program {
   bool Modified = false;
   // The committed working copy of the crossword, private to this instance.
   std::filesystem::path ScratchFile;
+  // The user's file as this program last read or wrote it; a save over a
+  // file that changed since then asks first.
+  std::optional<DiskStamp> CurrentFileStamp;
 
   // Drawing state, set by every redraw (pixels of the main window).
   int CellSize = 0;

@@ -3,7 +3,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "keyboard_hand_back.h"
 
 namespace platform {
 
@@ -19,6 +22,7 @@ AboutBox::AboutBox(const QString& objectName, const QString& title, const QStrin
   text->setTextFormat(Qt::RichText);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  TakeKeyboardWhileShown(*this, buttons->button(QDialogButtonBox::Ok));
 
   auto* row = new QHBoxLayout;
   row->addWidget(image);

@@ -1,8 +1,10 @@
 #include "qt_message_port.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -36,9 +38,41 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 QtMessagePort::QtMessagePort(QString programName, std::function<void()> beforeEnd)
     : programName_(std::move(programName)), beforeEnd_(std::move(beforeEnd)) {}
 
-void QtMessagePort::GiveBackFocus() const {
-  if (parent_ != nullptr) {
-    parent_->activateWindow();
+QWidget* QtMessagePort::Owner() const {
+  // A box shown from a dialog belongs to that dialog: under a window manager
+  // a box owned by the main window would let the dialog drop behind it.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    return modal;
+  }
+  if (QWidget* active = QApplication::activeWindow();
+      active != nullptr && active->isVisible() && active->isEnabled()) {
+    return active;
+  }
+  // A main window disabled under a side window: the side window has the say,
+  // even before it was ever activated (no window manager).
+  if (parent_ != nullptr && !parent_->isEnabled()) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != parent_ && window->isVisible() && window->isEnabled() && window->isWindow() &&
+          !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)) {
+        return window;
+      }
+    }
+  }
+  return parent_;
+}
+
+void QtMessagePort::GiveBackFocus(QWidget* owner, QWidget* focused) const {
+  // Without a window manager nobody hands the keyboard back.
+  QWidget* window = focused != nullptr ? focused->window() : owner;
+  if (window == nullptr || !window->isVisible()) {
+    window = parent_;
+  }
+  if (window == nullptr) {
+    return;
+  }
+  window->activateWindow();
+  if (focused != nullptr && focused->window() == window && focused->isVisible()) {
+    focused->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -50,7 +84,9 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
   // Texts may break lines with a bare carriage return.
   QString text = QString::fromStdString(box.text);
   text.replace("\r\n", "\n").replace('\r', '\n');
-  QMessageBox dialog(QtIcon(box.icon), Title(box.title), text, QMessageBox::NoButton, parent_);
+  QWidget* owner = Owner();
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  QMessageBox dialog(QtIcon(box.icon), Title(box.title), text, QMessageBox::NoButton, owner);
   switch (box.buttons) {
     case MessageButtons::Ok:
       dialog.setStandardButtons(QMessageBox::Ok);
@@ -67,7 +103,7 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
       break;
   }
   const int pressed = dialog.exec();
-  GiveBackFocus();
+  GiveBackFocus(owner, focused);
   if (pressed == QMessageBox::Yes) {
     return MessageAnswer::Yes;
   }
@@ -83,7 +119,9 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
 
 std::optional<std::string> QtMessagePort::Input(const std::string& prompt, const std::string& title,
                                                 const std::string& proposal) {
-  QInputDialog dialog(parent_);
+  QWidget* owner = Owner();
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  QInputDialog dialog(owner);
   dialog.setWindowTitle(Title(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setTextValue(QString::fromStdString(proposal));
@@ -94,7 +132,7 @@ std::optional<std::string> QtMessagePort::Input(const std::string& prompt, const
   }
   dialog.resize(420, dialog.sizeHint().height());
   const bool accepted = dialog.exec() == QDialog::Accepted;
-  GiveBackFocus();
+  GiveBackFocus(owner, focused);
   if (!accepted) {
     return std::nullopt;
   }

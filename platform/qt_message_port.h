@@ -22,13 +22,15 @@ class QtMessagePort : public crossword::MessagePort {
                                    const std::string& proposal) override;
   [[noreturn]] void EndProgram() override;
 
-  // Window the boxes are centred on; may be null.
+  // The main window: it owns the boxes shown while no dialog is up; may be
+  // null. A box shown from a dialog is owned by that dialog.
   void SetParentWindow(QWidget* parent) { parent_ = parent; }
 
  private:
   QString Title(const std::string& title) const;
-  // Without a window manager nobody hands the keyboard back to the window.
-  void GiveBackFocus() const;
+  QWidget* Owner() const;
+  // The keyboard goes back to the window and the control that had it.
+  void GiveBackFocus(QWidget* owner, QWidget* focused) const;
 
   QString programName_;
   std::function<void()> beforeEnd_;

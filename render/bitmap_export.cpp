@@ -1,9 +1,10 @@
 #include "bitmap_export.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "model/atomic_file.h"
 #include "print_texts.h"
 
 namespace render {
@@ -28,9 +29,13 @@ void ExportGridBitmap(crossword::Program& program, const QImage& image, std::str
       return;
     }
   }
-  // Through a temporary file, so a failed write leaves an old file whole.
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
+  // Written as every file of the programs is: all or nothing, so a failed
+  // write leaves an old file whole.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP");
+  if (!encoded || !crossword::WriteFileAtomically(name.toStdString(),
+                                                  std::string_view(bytes.constData(), bytes.size()))) {
     program.Messages.Tell(texts::BitmapWriteFailed);
   }
   lastName = *answer;

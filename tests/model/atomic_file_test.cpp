@@ -135,5 +135,61 @@ TEST_F(AtomicFileTest, AFailedSaveTellsTheUserAndKeepsTheOldCrossword) {
   EXPECT_EQ(ReadBytes(target), old);
 }
 
+// A writable file in a folder nobody but root may add to: saved in place,
+// the old content kept in the temporary folder meanwhile, and nothing left
+// behind in either folder.
+class ClosedFolderTest : public AtomicFileTest {
+ protected:
+  TempDir temporary;
+  const std::string shortOld = "vecchio\r\n";
+
+  void SetUp() override {
+    WriteBytes(target, shortOld);
+    fs::permissions(target, fs::perms::all);
+    fs::permissions(temporary.path(), fs::perms::all);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  }
+  // Runs as nobody, with the temporary folder given.
+  std::function<void()> AsNobody(std::function<void()> more = {}) {
+    return [this, more] {
+      ::setenv("TMPDIR", temporary.path().c_str(), 1);
+      if (more) {
+        more();
+      }
+      DropPrivileges();
+    };
+  }
+};
+
+TEST_F(ClosedFolderTest, AWritableFileInAClosedFolderIsSavedInPlace) {
+  EXPECT_TRUE(InChild(AsNobody(), [&] { return WriteFileAtomically(target, "nuovo e piu lungo"); }));
+  EXPECT_EQ(ReadBytes(target), "nuovo e piu lungo");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+  EXPECT_EQ(EntriesIn(temporary.path()), 0u);
+  EXPECT_TRUE(InChild(AsNobody(), [&] { return WriteFileAtomically(target, "corto"); }));
+  EXPECT_EQ(ReadBytes(target), "corto") << "a shorter content leaves no tail of the old one";
+}
+
+TEST_F(ClosedFolderTest, AFailedWriteInPlacePutsTheOldContentBack) {
+  const bool failed =
+      InChild(AsNobody(LimitFileSize), [&] { return !WriteFileAtomically(target, std::string(4096, 'x')); });
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(ReadBytes(target), shortOld);
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+  EXPECT_EQ(EntriesIn(temporary.path()), 0u) << "the copy goes once the old content is back";
+}
+
+TEST_F(ClosedFolderTest, WithoutRoomForTheCopyNothingIsWritten) {
+  fs::permissions(temporary.path(), fs::perms::owner_all);
+  EXPECT_TRUE(InChild(AsNobody(), [&] { return !WriteFileAtomically(target, "nuovo"); }));
+  EXPECT_EQ(ReadBytes(target), shortOld);
+}
+
+TEST_F(ClosedFolderTest, ANewFileInAClosedFolderIsAFailure) {
+  EXPECT_TRUE(InChild(AsNobody(), [&] { return !WriteFileAtomically(dir / "nuovo.tvg", "nuovo"); }));
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
 }  // namespace
 }  // namespace crossword

@@ -325,3 +325,80 @@ TEST_F(LayoutFileTest, ASmallerCrosswordLeavesNoLineOfTheLargerOne) {
 
 }  // namespace
 }  // namespace crossword
+
+namespace crossword {
+namespace {
+
+// The old DOS end-of-file mark is not damage, wherever the last line ends;
+// anything more after it, or a mark elsewhere, still is.
+TEST_F(LayoutFileTest, OneEndOfFileMarkAtTheVeryEndIsNotContent) {
+  const std::string grid = StoredRow("A.B.**");
+  const std::string whole = LayoutFile("03x03", {grid, grid, grid, "  1  11-Prima"});
+  struct Case {
+    const char* name;
+    std::string file;
+    bool clean;
+  } cases[] = {
+      {"mark on a line of its own", whole + "\x1A", true},
+      {"mark and a line end", whole + "\x1A\r\n", true},
+      {"mark right after the last record", whole.substr(0, whole.size() - 2) + "\x1A", true},
+      {"mark right after the last grid line", LayoutFile("03x03", {grid, grid}) + grid + "\x1A", true},
+      {"two marks", whole + "\x1A\x1A", false},
+      {"mark before the last line", whole + "\x1A\r\n  2  12-Dopo\r\n", false},
+  };
+  for (const auto& c : cases) {
+    ClearDefinitions(editor);
+    port.shown.clear();
+    WriteBytes(file, c.file);
+    EXPECT_EQ(LoadCrossword(editor, file), c.clean) << c.name;
+    EXPECT_EQ(port.shown.empty(), c.clean) << c.name;
+    EXPECT_EQ(editor.LayoutLines[7], "A.B.**") << c.name;
+    if (c.clean && c.file.find("Prima") != std::string::npos) {
+      EXPECT_EQ(editor.Definitions(1, 1, Across), "Prima") << c.name;
+    }
+  }
+}
+
+TEST_F(LayoutFileTest, SavingOverAFileChangedSinceItWasReadAsksFirst) {
+  PutGrid(editor, {"CANE", "....", "...."});
+  editor.ScratchFile = dir / "_travo_.tmp";
+  ASSERT_TRUE(SaveCrossword(editor, file));
+  ASSERT_TRUE(editor.CurrentFileStamp.has_value());
+  const std::string theirs = LayoutFile("04x03", {StoredRow("GATTO...")}) + "altro programma";
+  WriteBytes(file, theirs);
+
+  struct Case {
+    MessageAnswer answer;
+    bool written;
+  } cases[] = {{MessageAnswer::No, false}, {MessageAnswer::Cancel, false}, {MessageAnswer::Yes, true}};
+  for (const auto& c : cases) {
+    port.shown.clear();
+    port.answers = {c.answer};
+    EXPECT_EQ(SaveCrossword(editor, file), c.written);
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_NE(port.shown[0].text.find(file.string()), std::string::npos);
+    EXPECT_EQ(ReadBytes(file) == theirs, !c.written);
+  }
+  // Written by this program, the file is known again: no question.
+  port.shown.clear();
+  EXPECT_TRUE(SaveCrossword(editor, file));
+  EXPECT_TRUE(port.shown.empty());
+}
+
+TEST_F(LayoutFileTest, TheScratchCopyAndOtherFilesAreWrittenWithoutTheQuestion) {
+  PutGrid(editor, {"CANE", "....", "...."});
+  editor.ScratchFile = dir / "_travo_.tmp";
+  ASSERT_TRUE(SaveCrossword(editor, file));
+  WriteBytes(file, "cambiato");
+  WriteBytes(editor.ScratchFile, "cambiato");
+  const auto stamp = editor.CurrentFileStamp;
+  EXPECT_TRUE(SaveCrossword(editor, editor.ScratchFile));
+  EXPECT_EQ(editor.CurrentFileStamp, stamp) << "the scratch copy is not the user's file";
+  EXPECT_TRUE(SaveCrossword(editor, dir / "altro.tvg"));
+  EXPECT_TRUE(port.shown.empty());
+  EXPECT_EQ(editor.CurrentFileStamp->file, StampPath(dir / "altro.tvg"));
+}
+
+}  // namespace
+}  // namespace crossword
