@@ -34,7 +34,9 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
   Window window(program, std::move(options));
   messages.SetParentWindow(&window);
   window.StartUp();
-  window.show();
+  // The window fills the screen; maximised, a window manager keeps its
+  // title bar on the screen too.
+  window.showMaximized();
   window.activateWindow();
   // Without a window manager no activation event may come: run it once here.
   window.Activate();
