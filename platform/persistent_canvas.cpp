@@ -13,7 +13,11 @@ PersistentCanvas::PersistentCanvas(QColor background, QWidget* parent)
 }
 
 void PersistentCanvas::MakeImage() {
-  image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  const QSize logical = size().expandedTo(QSize(1, 1));
+  image_ = QImage((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  // Logical dots per inch: the pixel ratio already scales fonts up.
   const int dotsPerMeter = qRound(96 / 0.0254);
   image_.setDotsPerMeterX(dotsPerMeter);
   image_.setDotsPerMeterY(dotsPerMeter);
@@ -26,8 +30,16 @@ void PersistentCanvas::Clear() {
 }
 
 void PersistentCanvas::paintEvent(QPaintEvent* event) {
+  if (!qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) {
+    // Moved to a screen of another scale: draw anew at its resolution.
+    MakeImage();
+    emit resized();
+  }
+  const QRectF area = event->rect();
+  const qreal ratio = image_.devicePixelRatio();
+  const QRectF source(area.topLeft() * ratio, area.size() * ratio);
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+  painter.drawImage(area, image_, source);
 }
 
 void PersistentCanvas::resizeEvent(QResizeEvent* event) {

@@ -14,7 +14,10 @@ class PersistentCanvas : public QWidget {
  public:
   PersistentCanvas(QColor background, QWidget* parent);
 
-  // Client-area sized, at 96 dots per inch; paint on it, then update().
+  // Client-area sized in logical pixels, at 96 dots per inch; paint on it
+  // with a QPainter in logical pixels, then update(). It holds one pixel per
+  // device pixel (its device pixel ratio is the screen's), so on a scaled
+  // screen it is drawn sharp; saved as it is, a bitmap has the device size.
   QImage& Image() { return image_; }
   // Fills the image with the background colour.
   void Clear();
@@ -22,7 +25,8 @@ class PersistentCanvas : public QWidget {
  signals:
   void mousePressed(Qt::MouseButton button, int x, int y);
   void mouseMoved(int x, int y);
-  // After the image was made anew for the new size.
+  // After the image was made anew, for a new size or a new pixel ratio: the
+  // drawing is gone and must be redone.
   void resized();
 
  protected:

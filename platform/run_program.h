@@ -12,15 +12,6 @@
 
 namespace platform {
 
-// Where a program finds its files, and what it was started with.
-struct StartOptions {
-  // Where LESSICO.DAT, the logo and the help document are; it becomes the
-  // current directory at start-up.
-  QString programDirectory;
-  // The file named on the command line, already made absolute; may be empty.
-  QString commandLine;
-};
-
 // main() of either program: the application, the scratch file in a folder
 // of this instance alone, the message port, and `Window` (constructed from
 // the program and its StartOptions) started, shown and activated.
@@ -28,20 +19,24 @@ template <typename Window>
 int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKind kind) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(name);
-  QApplication::setWindowIcon(QIcon(":/icons/" + name.toLower() + ".xpm"));
+  // Ties the windows to the installed desktop entry (taskbar icon, name).
+  QGuiApplication::setDesktopFileName(name.toLower());
+  QApplication::setWindowIcon(QIcon(":/icons/" + name.toLower() + ".svg"));
 
-  // Read before the program makes its own directory the current one.
-  const QString commandLine = CommandLineFile(QApplication::arguments());
+  // Read before the program changes the current directory.
+  StartOptions options = DiscoverStartOptions(QApplication::arguments());
 
   QTemporaryDir scratchDirectory(QDir(QDir::tempPath()).filePath(name.toLower() + "-XXXXXX"));
   QtMessagePort messages(name, [&scratchDirectory] { scratchDirectory.remove(); });
   crossword::Program program(kind, messages);
   program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
 
-  Window window(program, StartOptions{QCoreApplication::applicationDirPath(), commandLine});
+  Window window(program, std::move(options));
   messages.SetParentWindow(&window);
   window.StartUp();
-  window.show();
+  // The window fills the screen; maximised, a window manager keeps its
+  // title bar on the screen too.
+  window.showMaximized();
   window.activateWindow();
   // Without a window manager no activation event may come: run it once here.
   window.Activate();

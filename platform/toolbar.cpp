@@ -6,14 +6,16 @@
 
 namespace platform {
 
+QIcon ToolbarPicture(const char* picture) { return QIcon(QString(":/icons/%1.svg").arg(picture)); }
+
 SSCommand* MakeToolbarButton(QWidget* parent, const ToolbarButton& entry, int top) {
   constexpr int TwipsPerPixel = 15;
   auto* button = new SSCommand(QString("Command3D%1").arg(entry.number), parent);
   button->setGeometry(entry.leftTwips / TwipsPerPixel, top, entry.widthTwips / TwipsPerPixel,
                       375 / TwipsPerPixel);
   if (entry.picture != nullptr) {
-    button->setIcon(QIcon(QString(":/icons/%1.xpm").arg(entry.picture)));
-    button->setIconSize(QSize(20, 20));
+    button->setIcon(ToolbarPicture(entry.picture));
+    button->setIconSize(QSize(ToolbarPictureSize, ToolbarPictureSize));
   } else {
     button->setText("Chiudi");
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);

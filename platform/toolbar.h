@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 #include <span>
@@ -17,9 +18,15 @@ struct ToolbarButton {
   int widthTwips;
   const char* strip;    // status text on the strip
   const char* hint;     // text of the floating label
-  const char* picture;  // resource name under :/icons, or null for "Chiudi"
+  const char* picture;  // picture name under :/icons, no extension; null for "Chiudi"
   bool alwaysShown;     // shown even with no crossword open
 };
+
+// Logical pixels; drawn from a vector picture, so sharp at any scale.
+inline constexpr int ToolbarPictureSize = 20;
+
+// The toolbar picture of that name.
+QIcon ToolbarPicture(const char* picture);
 
 // The button at its design position (twips / 15), `top` pixels down, 25
 // pixels high; initially shown only when alwaysShown.

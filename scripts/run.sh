@@ -14,7 +14,7 @@ cmake --build "$root/build" --parallel "$(nproc)"
 
 executable="$root/build/bin/$program"
 if [[ ! -x "$executable" ]]; then
-  echo "run: $program is not built yet: so far the project holds the crossword model and its tests." >&2
+  echo "run: the build made no $executable: see its messages above." >&2
   exit 1
 fi
 exec "$executable" "$@"
