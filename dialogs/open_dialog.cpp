@@ -41,6 +41,16 @@ std::string FieldFrom14(const std::string& line) {
   return line.size() > 13 ? line.substr(13) : std::string();
 }
 
+// The captions above the boxes have only the room of the design's small
+// system font; the default font would be cut at the bottom.
+void UseCaptionFont(QLabel* label) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Sans Serif"});
+  font.setPointSizeF(8.25);
+  label->setFont(font);
+  label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
 // A frame drawn around a group of controls.
 void Frame(QWidget* parent, const QRect& around) {
   auto* frame = new QFrame(parent);
@@ -90,6 +100,9 @@ Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidge
   Label2->setObjectName("Label2");
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setGeometry(Twips(2835, 0, 3930, 240));
+  for (QLabel* caption : {label1, label3, Label2}) {
+    UseCaptionFont(caption);
+  }
   Picture1 = new QLabel(this);
   Picture1->setObjectName("Picture1");
   Picture1->setGeometry(Twips(2835, 180, 4020, 2535));

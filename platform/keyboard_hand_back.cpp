@@ -36,7 +36,8 @@ class KeyboardHandBack : public QObject {
       // Later, once the code that showed the window has gone on: activating
       // the main window reloads its crossword, and what the closing window
       // handed over must be committed first.
-      QTimer::singleShot(0, this, [this] { GiveBack(); });
+      // The window may be gone by then: the timer lives with the other one.
+      GiveBackLater();
     }
     return false;
   }
@@ -57,15 +58,24 @@ class KeyboardHandBack : public QObject {
     }
   }
 
-  void GiveBack() {
-    if (window_.isVisible() || previous_ == nullptr || !previous_->isVisible() ||
-        QApplication::activeWindow() == previous_) {
+  void GiveBackLater() {
+    if (previous_ == nullptr) {
       return;
     }
-    previous_->activateWindow();
-    if (previousFocus_ != nullptr && previousFocus_->window() == previous_) {
-      previousFocus_->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    QPointer<QWidget> window(&window_);
+    QPointer<QWidget> previous = previous_;
+    QPointer<QWidget> focus = previousFocus_;
+    QTimer::singleShot(0, previous, [window, previous, focus] {
+      // Also when Qt already counts the window active: without a window
+      // manager the X keyboard focus may still be nowhere.
+      if ((window != nullptr && window->isVisible()) || !previous->isVisible()) {
+        return;
+      }
+      previous->activateWindow();
+      if (focus != nullptr && focus->window() == previous) {
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+      }
+    });
   }
 
   QWidget& window_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +13,10 @@
 
 namespace platform {
 namespace {
+
+// Every box shown, for whoever watches the program from outside (the
+// end-to-end tests): QT_LOGGING_RULES="cruciverba.messages.info=true".
+Q_LOGGING_CATEGORY(MessagesLog, "cruciverba.messages", QtWarningMsg)
 
 using crossword::MessageAnswer;
 using crossword::MessageButtons;
@@ -84,6 +89,7 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
   // Texts may break lines with a bare carriage return.
   QString text = QString::fromStdString(box.text);
   text.replace("\r\n", "\n").replace('\r', '\n');
+  qCInfo(MessagesLog).noquote() << "box:" << text.simplified();
   QWidget* owner = Owner();
   const QPointer<QWidget> focused = QApplication::focusWidget();
   QMessageBox dialog(QtIcon(box.icon), Title(box.title), text, QMessageBox::NoButton, owner);
@@ -119,6 +125,7 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
 
 std::optional<std::string> QtMessagePort::Input(const std::string& prompt, const std::string& title,
                                                 const std::string& proposal) {
+  qCInfo(MessagesLog).noquote() << "input:" << QString::fromStdString(prompt).simplified();
   QWidget* owner = Owner();
   const QPointer<QWidget> focused = QApplication::focusWidget();
   QInputDialog dialog(owner);

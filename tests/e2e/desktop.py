@@ -1,0 +1,164 @@
+"""A virtual desktop for driving the real programs: Xvfb, a window manager
+or none, the programs started as a user would, keys typed through XTEST.
+Every wait polls with a time-out; nothing sleeps for a fixed time."""
+
+import glob
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+TIMEOUT = 15.0
+POLL = 0.05
+
+
+class TimedOut(AssertionError):
+    pass
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    """Polls `condition` until it gives something true; returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimedOut("timed out waiting for " + what)
+        time.sleep(POLL)
+
+
+def run(args, env, check=True):
+    done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    if check and done.returncode != 0:
+        return None
+    return done.stdout
+
+
+class Desktop:
+    """One X display, with openbox when `window_manager` is true."""
+
+    def __init__(self, display, window_manager):
+        self.display = display
+        self.window_manager = window_manager
+        self.env = dict(os.environ, DISPLAY=display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.processes = []
+
+    def start(self):
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for("the X server", lambda: run(["xdpyinfo"], self.env) is not None
+                 if shutil.which("xdpyinfo") else run(["xwininfo", "-root"], self.env) is not None)
+        if self.window_manager:
+            self.processes.append(subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for("the window manager", lambda: "window id" in
+                     (run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env) or ""))
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    # Input, as a user gives it: to whatever window has the keyboard.
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), env=self.env, check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "15", text], env=self.env, check=True)
+
+    def focused_window(self):
+        out = run(["xdotool", "getwindowfocus"], self.env)
+        return int(out) if out and out.strip().isdigit() else None
+
+    def stacking(self):
+        """Top-level windows from bottom to top."""
+        if self.window_manager:
+            out = run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], self.env) or ""
+            return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()] if "#" in out else []
+        out = run(["xwininfo", "-root", "-children"], self.env) or ""
+        ids = [int(line.split()[0], 16) for line in out.splitlines() if line.strip().startswith("0x")]
+        return list(reversed(ids))
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+class Program:
+    """One running program with its own temporary folder and message log."""
+
+    def __init__(self, desktop, binary, args=(), workdir=None):
+        self.desktop = desktop
+        self.temporary = tempfile.mkdtemp(prefix="tmp-", dir=workdir)
+        self.log_path = os.path.join(self.temporary, "program.log")
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", TMPDIR=self.temporary,
+                   QT_LOGGING_RULES="cruciverba.messages.info=true", HOME=self.temporary,
+                   XDG_RUNTIME_DIR=self.temporary)
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen([binary] + list(args), env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT, cwd=workdir or self.temporary)
+        self.name = os.path.basename(binary)
+        self.main = None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.running():
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait(timeout=10)
+        self.log.close()
+
+    def messages(self):
+        """Texts of the message boxes shown so far, in order."""
+        with open(self.log_path, errors="replace") as log:
+            return [line.split("box: ", 1)[1].rstrip("\n") for line in log if "box: " in line]
+
+    def windows(self):
+        """Visible windows of the program: {id: title}."""
+        out = run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                   "--name", ""], self.desktop.env, check=False) or ""
+        found = {}
+        for line in out.split():
+            if line.isdigit():
+                title = run(["xdotool", "getwindowname", line], self.desktop.env)
+                if title is not None:
+                    found[int(line)] = title.rstrip("\n")
+        return found
+
+    def window(self, title, exact=True, timeout=TIMEOUT):
+        """Waits for a visible window of that title; its id."""
+        def find():
+            for wid, name in self.windows().items():
+                if (name == title) if exact else name.startswith(title):
+                    return wid
+            return None
+        return wait_for("window " + repr(title), find, timeout)
+
+    def gone(self, wid, timeout=TIMEOUT):
+        wait_for("window %d to close" % wid, lambda: wid not in self.windows(), timeout)
+
+    def focused(self, wid, timeout=TIMEOUT):
+        wait_for("the keyboard in window %d" % wid, lambda: self.desktop.focused_window() == wid, timeout)
+
+    def message(self, count, timeout=TIMEOUT):
+        """Waits for the count-th message box text and its window."""
+        texts = wait_for("message %d" % count, lambda: len(self.messages()) >= count and self.messages(),
+                         timeout)
+        return texts[count - 1]
+
+    def scratch_folders(self):
+        return glob.glob(os.path.join(self.temporary, self.name + "-*"))
+
+    def scratch_file(self):
+        folders = self.scratch_folders()
+        return os.path.join(folders[0], "_travo_.tmp") if folders else None

@@ -1,0 +1,28 @@
+"""Layout files written byte by byte, as the programs store them."""
+
+CELL_SHIFT = 5
+
+
+def stored_row(pairs):
+    """`pairs` is content and answer characters, "C.A.**"."""
+    out = bytearray(pairs.encode("ascii"))
+    for j in range(0, len(out), 2):
+        out[j] += CELL_SHIFT
+    return bytes(out)
+
+
+def layout(cols, rows, grid_rows, records=(), author="Prova"):
+    lines = [("Autore     : " + author).encode("cp1252"), b"Data       : 01-02-2026",
+             b"Tipo       : Crociate Normale", b"Dimensioni : %02dx%02d" % (cols, rows)]
+    lines += [stored_row(row) for row in grid_rows]
+    lines += [record.encode("cp1252") for record in records]
+    return b"".join(line + b"\r\n" for line in lines)
+
+
+def record(col, row, direction, text):
+    return "%3d%3d%d-%s" % (col, row, direction, text)
+
+
+# A small finished crossword, as the editor writes it (answers "*" or ".").
+CANE = layout(4, 3, ["C.A.N.E.", "A.****R.", "S.O.L.E."],
+              [record(1, 1, 1, "Fedele amico"), record(1, 1, 2, "Casa"), record(4, 1, 2, "Era")])

@@ -1,0 +1,385 @@
+"""The programs driven as a user drives them, on a virtual display with a
+window manager (E2E_WM=openbox) or without one (E2E_WM=none)."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import desktop as desk
+from layouts import CANE, layout, record, stored_row
+
+BIN_DIR = os.environ["BIN_DIR"]
+QUADRIVO = os.path.join(BIN_DIR, "quadrivo")
+DIPANERO = os.path.join(BIN_DIR, "dipanero")
+OPEN_EDITOR = "Quadrivo - Apertura layout parole crociate"
+OPEN_SOLVER = "Dipanero - Apertura layout parole crociate"
+READ_ERROR = "Errore di lettura del file!"
+WRITE_ERROR = "Errore di scrittura del file!"
+
+DESKTOP = None
+
+
+def setUpModule():
+    global DESKTOP
+    DESKTOP = desk.Desktop(os.environ.get("E2E_DISPLAY", ":68"), os.environ.get("E2E_WM", "openbox") != "none")
+    DESKTOP.start()
+
+
+def tearDownModule():
+    DESKTOP.stop()
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+class Flow(unittest.TestCase):
+    """A fresh folder per test, directly under /tmp (so the folder list
+    reaches it in two steps), and the programs started in it."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="e2e-flows-", dir="/tmp")
+        self.programs = []
+        self.mounts = []
+
+    def tearDown(self):
+        failed = any(error for _, error in (self._outcome.result.errors + self._outcome.result.failures)
+                     if _ is self)
+        out = os.environ.get("E2E_OUT")
+        if failed and out:
+            os.makedirs(out, exist_ok=True)
+            DESKTOP.screenshot(os.path.join(out, self.id().split(".")[-1] + ".png"))
+        for program in self.programs:
+            program.stop()
+        for mount in reversed(self.mounts):
+            subprocess.run(["umount", "-l", mount], stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def start(self, binary, *args):
+        program = desk.Program(DESKTOP, binary, args, workdir=self.work)
+        self.programs.append(program)
+        title = "Quadrivo" if binary == QUADRIVO else "Dipanero"
+        program.main = program.window(title, exact=False)
+        program.focused(program.main)
+        return program
+
+    def box(self, program, count, text=None, title=None):
+        """Waits for the count-th message box; checks its text; its window."""
+        shown = program.message(count)
+        if text is not None:
+            self.assertEqual(shown, text)
+        title = title or ("Quadrivo" if program.name == "quadrivo" else "Dipanero")
+        if program.main is None:
+            # A box at start-up: the main window still has the same title.
+            both = desk.wait_for("the main window and the box", lambda: sorted(
+                w for w, t in program.windows().items() if t == title)[-2:] if len(
+                    [t for t in program.windows().values() if t == title]) >= 2 else None)
+            program.main = both[0]
+            return both[1]
+        return desk.wait_for("the box " + repr(title), lambda: next(
+            (w for w, t in program.windows().items() if t == title and w != program.main), None))
+
+    def open_with_dialog(self, program, path, title=OPEN_EDITOR):
+        DESKTOP.key("F3")
+        dialog = program.window(title)
+        program.focused(dialog)
+        DESKTOP.type(path)
+        DESKTOP.key("Return")
+        return dialog
+
+    def wait_opened(self, program, path):
+        program.window("%s - Cruciverba" % ("Quadrivo" if program.name == "quadrivo" else "Dipanero"),
+                       exact=False)
+        desk.wait_for("the caption to name the file",
+                      lambda: any(t.endswith(path) for t in program.windows().values()))
+
+    def settle(self, program):
+        """A round trip through the information box: the main window is
+        activated again (and reloads its scratch copy) at least twice."""
+        for _ in range(2):
+            DESKTOP.key("F4")
+            about = program.window("Info su " + ("Quadrivo" if program.name == "quadrivo" else "Dipanero"))
+            program.focused(about)
+            DESKTOP.key("Return")
+            program.gone(about)
+            program.focused(program.main)
+
+    def small_disk(self, kilobytes=256):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs root (as in CI)")
+        mount = os.path.join(self.work, "disco")
+        os.mkdir(mount)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dk" % kilobytes, "tmpfs", mount], check=True)
+        self.mounts.append(mount)
+        return mount
+
+    @staticmethod
+    def fill(mount):
+        try:
+            with open(os.path.join(mount, "riempitivo"), "wb") as filler:
+                while True:
+                    filler.write(b"\0" * 4096)
+                    filler.flush()
+        except OSError:
+            pass
+
+
+class DamagedFiles(Flow):
+    GOOD = stored_row("C.A.N.E.")
+
+    def damaged(self):
+        whole = layout(4, 3, ["C.A.N.E.", "A.****R.", "S.O.L.E."])
+        return whole[:len(whole) - 6]  # cut inside the last grid line
+
+    def test_a_damaged_file_from_the_open_dialog_is_told_once(self):
+        path = os.path.join(self.work, "rotto.tvg")
+        write(path, self.damaged())
+        editor = self.start(QUADRIVO)
+        dialog = self.open_with_dialog(editor, path)
+        box = self.box(editor, 1, READ_ERROR)
+        DESKTOP.key("Return")
+        editor.gone(box)
+        editor.gone(dialog)
+        self.wait_opened(editor, path)
+        self.settle(editor)
+        self.assertEqual(editor.messages(), [READ_ERROR])
+        scratch = read(editor.scratch_file()).split(b"\r\n")
+        self.assertEqual(len(scratch), 8, "header and three whole grid lines")
+        self.assertEqual(scratch[:6], self.damaged().split(b"\r\n")[:6], "what was read")
+
+    def test_a_damaged_file_on_the_command_line_is_told_once(self):
+        path = os.path.join(self.work, "rotto.tvg")
+        write(path, self.damaged())
+        editor = desk.Program(DESKTOP, QUADRIVO, [path], workdir=self.work)
+        self.programs.append(editor)
+        box = self.box(editor, 1, READ_ERROR)
+        DESKTOP.key("Return")
+        editor.gone(box)
+        editor.window("Quadrivo - Cruciverba", exact=False)
+        editor.focused(editor.main)
+        self.settle(editor)
+        self.assertEqual(editor.messages(), [READ_ERROR])
+
+    def test_a_trailing_end_of_file_mark_opens_without_a_message(self):
+        path = os.path.join(self.work, "dos.tvg")
+        write(path, CANE + b"\x1a")
+        solver = self.start(DIPANERO)
+        self.open_with_dialog(solver, path, OPEN_SOLVER)
+        self.wait_opened(solver, path)
+        self.settle(solver)
+        self.assertEqual(solver.messages(), [])
+
+
+class Keyboard(Flow):
+    def test_after_a_message_the_open_dialog_has_the_keyboard_and_stays_on_top(self):
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO)
+        dialog = self.open_with_dialog(editor, os.path.join(self.work, "manca.tvg"))
+        box = self.box(editor, 1, "Errore: file inesistente!")
+        stack = DESKTOP.stacking()
+        self.assertLess(stack.index(editor.main), stack.index(box))
+        DESKTOP.key("Return")
+        editor.gone(box)
+        editor.focused(dialog)
+        stack = DESKTOP.stacking()
+        self.assertLess(stack.index(editor.main), stack.index(dialog), "the dialog stays above its window")
+        DESKTOP.type(path)  # the name box has the keyboard, its text selected
+        DESKTOP.key("Return")
+        editor.gone(dialog)
+        self.wait_opened(editor, path)
+
+    def test_shortcuts_work_again_after_the_information_box(self):
+        editor = self.start(QUADRIVO)
+        self.settle(editor)
+        DESKTOP.key("F3")
+        dialog = editor.window(OPEN_EDITOR)
+        editor.focused(dialog)
+        DESKTOP.key("Escape")
+        editor.gone(dialog)
+        editor.focused(editor.main)
+
+    def test_the_new_crossword_dialog_keeps_the_keyboard_after_its_message(self):
+        editor = self.start(QUADRIVO)
+        DESKTOP.key("ctrl+u")
+        dialog = editor.window("Quadrivo - Nuovo cruciverba")
+        editor.focused(dialog)
+        DESKTOP.type("2")
+        DESKTOP.key("Return")
+        box = self.box(editor, 1, "Numero caselle orizzontali consentito da 3 a 25.")
+        DESKTOP.key("Return")
+        editor.gone(box)
+        editor.focused(dialog)
+        stack = DESKTOP.stacking()
+        self.assertLess(stack.index(editor.main), stack.index(dialog))
+
+
+class FullDisk(Flow):
+    def open_changed(self, program, path):
+        self.open_with_dialog(program, path)
+        self.wait_opened(program, path)
+        DESKTOP.key("alt+e")
+        DESKTOP.key("c")  # Aggiungi Colonna
+        desk.wait_for("the fifth column", lambda: any("5x3" in t for t in program.windows().values()))
+
+    def test_a_failed_save_leaves_the_old_file_and_no_temporary_file(self):
+        disk = self.small_disk()
+        path = os.path.join(disk, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO)
+        self.open_changed(editor, path)
+        self.fill(disk)
+        DESKTOP.key("ctrl+s")
+        box = self.box(editor, 1, WRITE_ERROR)
+        DESKTOP.key("Return")
+        editor.gone(box)
+        self.assertEqual(read(path), CANE)
+        self.assertEqual(sorted(os.listdir(disk)), ["cane.tvg", "riempitivo"])
+
+    def test_exit_after_a_failed_save_keeps_the_program_and_the_change(self):
+        disk = self.small_disk()
+        path = os.path.join(disk, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO)
+        self.open_changed(editor, path)
+        self.fill(disk)
+        DESKTOP.key("ctrl+F4")
+        question = self.box(editor, 1, title="Modifica del file corrente")
+        DESKTOP.key("Return")  # OK: save
+        editor.gone(question)
+        box = self.box(editor, 2, WRITE_ERROR)
+        DESKTOP.key("Return")
+        editor.gone(box)
+        self.assertTrue(editor.running())
+        editor.focused(editor.main)
+        self.assertTrue(any("5x3" in t for t in editor.windows().values()), "the change is still there")
+        self.assertEqual(read(path), CANE)
+
+    def test_a_printout_to_pdf_on_a_full_disk_keeps_the_older_pdf(self):
+        disk = self.small_disk()
+        path = os.path.join(disk, "cane.tvg")
+        pdf = os.path.join(disk, "cane.pdf")
+        write(path, CANE)
+        write(pdf, b"%PDF-1.4 una stampa di prima\n%%EOF\n")
+        editor = self.start(QUADRIVO)
+        self.open_with_dialog(editor, path)
+        self.wait_opened(editor, path)
+        self.fill(disk)
+        DESKTOP.key("ctrl+p")
+        box = self.box(editor, 1)
+        self.assertNotIn("salvata nel file", editor.messages()[0], "no success on a full disk")
+        DESKTOP.key("Return")
+        editor.gone(box)
+        self.assertEqual(read(pdf), b"%PDF-1.4 una stampa di prima\n%%EOF\n")
+        self.assertEqual(sorted(os.listdir(disk)), ["cane.pdf", "cane.tvg", "riempitivo"])
+
+
+class TwoPrograms(Flow):
+    def test_saving_over_a_file_another_editor_changed_asks_first(self):
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        first = self.start(QUADRIVO)
+        self.open_with_dialog(first, path)
+        self.wait_opened(first, path)
+
+        second = self.start(QUADRIVO)
+        self.open_with_dialog(second, path)
+        self.wait_opened(second, path)
+        DESKTOP.key("alt+e")
+        DESKTOP.key("c")  # Aggiungi Colonna
+        desk.wait_for("the fifth column", lambda: any("5x3" in t for t in second.windows().values()))
+        DESKTOP.key("ctrl+s")
+        theirs = desk.wait_for("the second editor's save", lambda: read(path) != CANE and read(path))
+        self.assertEqual(second.messages(), [])
+        second.stop()
+
+        subprocess.run(["xdotool", "windowactivate" if DESKTOP.window_manager else "windowfocus",
+                        str(first.main)], env=DESKTOP.env)
+        first.focused(first.main)
+        DESKTOP.key("alt+e")
+        DESKTOP.key("r")  # Aggiungi Riga
+        desk.wait_for("the fourth row", lambda: any("4x4" in t for t in first.windows().values()))
+        DESKTOP.key("ctrl+s")
+        box = self.box(first, 1, title="Salvataggio file")
+        self.assertIn("modificato da un altro programma", first.messages()[0])
+        DESKTOP.key("Escape")  # Annulla: nothing is saved
+        first.gone(box)
+        self.assertEqual(read(path), theirs)
+        first.focused(first.main)
+        DESKTOP.key("ctrl+s")
+        box = self.box(first, 2, title="Salvataggio file")
+        DESKTOP.key("Return")  # Sì
+        first.gone(box)
+        desk.wait_for("the overwrite", lambda: b"Dimensioni : 04x04" in read(path))
+
+
+class LongDefinitions(Flow):
+    LONG = "Definizione molto lunga che supera di gran lunga i sessanta caratteri previsti, 83 c"
+
+    def test_the_words_table_keeps_a_long_definition_that_was_not_edited(self):
+        self.assertGreater(len(self.LONG), 60)
+        text = layout(4, 3, ["C.A.N.E.", "A.****R.", "S.O.L.E."], [record(1, 1, 1, self.LONG)])
+        path = os.path.join(self.work, "lunga.tvg")
+        write(path, text)
+        editor = self.start(QUADRIVO)
+        self.open_with_dialog(editor, path)
+        self.wait_opened(editor, path)
+        DESKTOP.key("ctrl+w")
+        table = editor.window(" ")
+        editor.focused(table)
+        DESKTOP.key("Tab", "Tab", "Tab")  # into the definition and out of it again
+        DESKTOP.key("Escape")
+        editor.gone(table)
+        editor.focused(editor.main)
+        DESKTOP.key("ctrl+s")
+        DESKTOP.key("ctrl+F4")  # unchanged: no question, the program ends
+        desk.wait_for("the editor to end", lambda: not editor.running())
+        self.assertEqual(editor.messages(), [])
+        self.assertEqual(read(path), text)
+
+
+class SolverFolders(Flow):
+    def test_a_folder_chosen_in_the_open_dialog_is_where_save_as_saves(self):
+        disk = self.small_disk()
+        folder = os.path.join(disk, "giochi")
+        os.mkdir(folder)
+        path = os.path.join(folder, "cane.tvg")
+        write(path, CANE)
+        solver = self.start(DIPANERO)
+        DESKTOP.key("F3")
+        dialog = solver.window(OPEN_SOLVER)
+        solver.focused(dialog)
+        DESKTOP.key("Tab", "Tab", "Tab")  # the drive list: the small disk is a drive
+        DESKTOP.type(disk)
+        DESKTOP.key("shift+Tab", "End")  # the folder list: "giochi", the last child
+        DESKTOP.key("Return")  # Enter in the folder list opens the folder, nothing more
+        DESKTOP.key("Escape")  # neither does Escape close the dialog
+        DESKTOP.key("shift+Tab", "shift+Tab")
+        DESKTOP.type("cane.tvg")
+        DESKTOP.key("Return")
+        solver.gone(dialog)
+        self.wait_opened(solver, path)
+        self.assertEqual(solver.messages(), [])
+
+        DESKTOP.key("alt+f")
+        DESKTOP.key("c")  # Salva con nome
+        save = solver.window("Dipanero- Salvataggio")
+        solver.focused(save)
+        DESKTOP.key("Tab")
+        DESKTOP.type("copia")
+        DESKTOP.key("Return")
+        solver.gone(save)
+        desk.wait_for("copia.tvg in the chosen folder", lambda: os.path.exists(os.path.join(folder, "copia.tvg")))
+        self.assertFalse(os.path.exists(os.path.join(BIN_DIR, "copia.tvg")))
+
+
+if __name__ == "__main__":
+    unittest.main()
