@@ -246,7 +246,8 @@ void Form1::ShowWordsTable() {
 }
 
 void Form1::ExportGridBitmap() {
-  render::ExportGridBitmap(program_, Canvas()->Image(), LastBitmapName, Options().programDirectory);
+  render::ExportGridBitmap(program_, Canvas()->Image(), LastBitmapName,
+                          Options().workingDirectory.isEmpty() ? Options().programDirectory : Options().workingDirectory);
 }
 
 void Form1::EditWordAt(int col, int row, int dir) {

@@ -1,5 +1,7 @@
 #include "new_crossword_dialog.h"
 
+#include "platform/keyboard_hand_back.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -136,9 +138,10 @@ FormNew::FormNew(crossword::Program& program, QString templateFile, std::functio
   sizeRow->addWidget(new QLabel(texts::By, this));
   sizeRow->addWidget(Text2);
   sizeRow->addWidget(new QLabel(texts::RowsLabel, this));
-  sizeRow->addStretch(1);
+  // OK and Annulla stay beside the size boxes, in sight on a small screen.
   sizeRow->addWidget(ok);
   sizeRow->addWidget(cancel);
+  sizeRow->addStretch(1);
 
   auto* instructions = new QLabel(texts::Instructions, this);
   instructions->setObjectName("Label5");
@@ -165,6 +168,7 @@ FormNew::FormNew(crossword::Program& program, QString templateFile, std::functio
   adjustSize();
   setFixedSize(sizeHint());
   dialogs::CentreOnScreen(*this);
+  platform::TakeKeyboardWhileShown(*this, Text1);
 }
 
 void FormNew::showEvent(QShowEvent* event) {

@@ -16,8 +16,8 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
-#include "model/layout_copy.h"
 #include "model/layout_file.h"
+#include "model/open_into_scratch.h"
 #include "model/save_question.h"
 #include "platform/about_box.h"
 #include "platform/classic_look.h"
@@ -151,7 +151,7 @@ void MainFrame::SetStatus(const QString& text) { strip_->SetStatus(text); }
 QString MainFrame::DataFile(const QString& name) const { return QDir(options_.programDirectory).filePath(name); }
 
 void MainFrame::StartUp() {
-  platform::StartProgram(program_, options_.programDirectory);
+  platform::StartProgram(program_, options_);
   if (program_.GridFontName.empty()) {
     program_.GridFontName = "Arial";
   }
@@ -216,15 +216,9 @@ void MainFrame::Activate() {
 
 void MainFrame::OpenCommandLineFile() {
   CommandLineFile = options_.commandLine;
+  crossword::OpenIntoScratch(program_, CommandLineFile.toStdString());
+  // Named even when its scratch copy failed: the user sees what was asked.
   program_.CurrentFile = CommandLineFile.toStdString();
-  // A damaged file is told once: the scratch copy then holds what was read,
-  // so later reloads find nothing more to complain about.
-  const bool clean = crossword::LoadCrossword(program_, program_.CurrentFile);
-  const bool copied = clean ? crossword::CopyLayoutFile(program_.CurrentFile, program_.ScratchFile)
-                            : crossword::SaveCrossword(program_, program_.ScratchFile);
-  if (clean && !copied) {
-    program_.Messages.Tell("Errore di scrittura del file!");
-  }
   OnCommandLineFileOpened();
   RedrawGrid();
 }
@@ -296,7 +290,8 @@ MainFrame::SaveOutcome MainFrame::SaveAs() {
   strip_->HideHint();
   setEnabled(false);
   dialogs::TravoSav dialog(program_, this);
-  const bool written = dialog.exec() == QDialog::Accepted;
+  dialog.exec();
+  const bool written = dialog.Saved();
   setEnabled(true);
   activateWindow();
   if (!exited_) {

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QString>
-#include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include "model/program.h"
 #include "program_start.h"
 #include "qt_message_port.h"
+#include "scratch_folders.h"
 
 namespace platform {
 
@@ -26,12 +28,18 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
   // Read before the program changes the current directory.
   StartOptions options = DiscoverStartOptions(QApplication::arguments());
 
-  QTemporaryDir scratchDirectory(QDir(QDir::tempPath()).filePath(name.toLower() + "-XXXXXX"));
+  RemoveAbandonedScratchFolders(name.toLower());
+  ScratchFolder scratchDirectory(name.toLower());
   QtMessagePort messages(name, [&scratchDirectory] { scratchDirectory.remove(); });
   crossword::Program program(kind, messages);
   program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
 
   Window window(program, std::move(options));
+  // Ended from outside, the program goes as Exit does, without questions.
+  EndOnTerminationSignals([&scratchDirectory](int) {
+    scratchDirectory.remove();
+    std::_Exit(EXIT_SUCCESS);
+  });
   messages.SetParentWindow(&window);
   window.StartUp();
   // The window fills the screen; maximised, a window manager keeps its

@@ -176,7 +176,9 @@ TEST_F(PrintPreviewTest, AnActivationKeepsThePageShown) {
 
 TEST_F(PrintPreviewTest, SavingClosesThePreviewFirst) {
   ClickButton(14);
+  // Emptied behind the editor's back: the save asks before writing over it.
   WriteBytes(file, "");
+  port.answers = {crossword::MessageAnswer::Yes};
   ClickButton(11);
   EXPECT_FALSE(window->Button(15)->isVisible());
   EXPECT_EQ(program.CellSize, 62);
