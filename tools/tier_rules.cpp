@@ -13,9 +13,9 @@ constexpr std::array<std::string_view, 17> FirstPronouns = {
 constexpr std::array<std::string_view, 11> LastPronouns = {"GLI", "MI", "TI", "CI", "VI", "SI",
                                                            "LO",  "LA", "LI", "LE", "NE"};
 // Endings of the verb forms pronouns attach to, for verbs the lexicon lacks.
-constexpr std::array<std::string_view, 17> VerbEndings = {"AR",  "ER",  "IR",  "OR",  "ANDO", "ENDO",
+constexpr std::array<std::string_view, 18> VerbEndings = {"AR",  "ER",  "IR",  "OR",  "ANDO", "ENDO",
                                                           "ATO", "ATA", "ATI", "ATE", "UTO",  "UTA",
-                                                          "UTI", "UTE", "ITO", "ITA", "ITI"};
+                                                          "UTI", "UTE", "ITO", "ITA", "ITI",  "ITE"};
 
 bool EndsWithVerbEnding(std::string_view stem) {
   for (std::string_view ending : VerbEndings) {
