@@ -1,12 +1,21 @@
-// Lookups on the generated vocabulary, length 13 (the largest block), beside
-// a plain scan of the same bytes already in memory: the practical limit.
+// Lookups on the generated vocabulary at the default level ("Esteso") beside
+// a plain scan of the same words already in memory (the practical limit),
+// and a per-position letter bitset index as the alternative, at lengths 5,
+// 9 and 13. Masks: all blank; 1, 2, 3 fixed letters; a has-match that fails
+// and one that finds a word.
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/vocabulary.h"
+#include "model/vocabulary_block.h"
+#include "model/vocabulary_store.h"
 
 namespace {
 
@@ -24,12 +33,6 @@ class NullPort : public MessagePort {
   [[noreturn]] void EndProgram() override { std::exit(1); }
 };
 
-constexpr int Length = 13;
-// Masks of 13 positions: every position free, one fixed letter, no word at all.
-const std::string AllBlank(Length, ' ');
-const std::string OneLetter = "      A      ";
-const std::string NoMatch = "QZQZQZQZQZQZQ";
-
 Program& Vocabulary() {
   static NullPort port;
   static Program program{ProgramKind::Editor, port};
@@ -42,78 +45,195 @@ Program& Vocabulary() {
   return program;
 }
 
-const std::string& BlockInMemory() {
-  static const std::string block = [] {
+// The words a lookup at the program's level sees, copied out of the file.
+const std::string& WordsInMemory(int n) {
+  static std::map<int, std::string> blocks;
+  auto& block = blocks[n];
+  if (block.empty()) {
     const Program& program = Vocabulary();
     std::ifstream in(program.VocabFile, std::ios::binary);
-    in.seekg(program.VocabStart[Length] - 1);
-    std::string bytes(static_cast<std::size_t>(program.VocabCount[Length]) * Length, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-  }();
+    in.seekg(program.VocabStart[n] - 1);
+    block.resize(static_cast<std::size_t>(LevelWordCount(program, n)) * n);
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+  }
   return block;
 }
 
-void CollectAllBlank(benchmark::State& state) {
-  Program& program = Vocabulary();
-  for (auto _ : state) {
-    CollectCandidates(program, AllBlank);
-    benchmark::DoNotOptimize(program.CandidateList.data());
-  }
-  state.counters["words"] = program.VocabCount[Length];
-  state.counters["found"] = program.CandidateCount();
-}
-
-void CollectOneLetter(benchmark::State& state) {
-  Program& program = Vocabulary();
-  for (auto _ : state) {
-    CollectCandidates(program, OneLetter);
-    benchmark::DoNotOptimize(program.CandidateList.data());
-  }
-  state.counters["found"] = program.CandidateCount();
-}
-
-void MaskHasMatchFullScan(benchmark::State& state) {
-  const Program& program = Vocabulary();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(MaskHasMatch(program, NoMatch));
-  }
-}
-
-void SearchOneLetter(benchmark::State& state) {
-  const Program& program = Vocabulary();
-  std::size_t found = 0;
-  for (auto _ : state) {
-    found = static_cast<std::size_t>(SearchVocabulary(program, Length, OneLetter, nullptr).Count());
-    benchmark::DoNotOptimize(found);
-  }
-  state.counters["found"] = static_cast<double>(found);
-}
-
-// Every word compared with every mask position, bytes already in memory.
-void InMemoryScan(benchmark::State& state, const std::string& mask) {
-  const std::string& block = BlockInMemory();
-  for (auto _ : state) {
-    int found = 0;
-    for (std::size_t at = 0; at + Length <= block.size(); at += Length) {
-      bool fits = true;
-      for (int j = 0; j < Length; ++j) {
-        fits &= mask[j] == ' ' || mask[j] == block[at + j];
-      }
-      found += fits;
+// A mask of length n: `kind` 0 all blank, 1..3 fixed letters taken from a
+// word in the middle of the level, 4 no word fits, 5 a word in the last
+// tier seen (a has-match that finds a word late in file order).
+std::string MaskOf(int n, int kind) {
+  const std::string& words = WordsInMemory(n);
+  const std::size_t count = words.size() / n;
+  std::string mask(static_cast<std::size_t>(n), ' ');
+  const std::string_view middle(words.data() + count / 2 * n, static_cast<std::size_t>(n));
+  const std::string_view last(words.data() + (count - 1) * n, static_cast<std::size_t>(n));
+  const int positions[] = {0, n / 2, n - 1};
+  if (kind >= 1 && kind <= 3) {
+    for (int k = 0; k < kind; ++k) {
+      mask[positions[k]] = middle[positions[k]];
     }
-    benchmark::DoNotOptimize(found);
+  } else if (kind == 4) {
+    mask[0] = 'Q';
+    mask[n - 1] = 'Q';
+  } else if (kind == 5) {
+    mask[0] = last[0];
+    mask[n / 2] = last[n / 2];
+  }
+  return mask;
+}
+
+const char* const KindNames[] = {"all_blank",     "one_letter",     "two_letters",
+                                 "three_letters", "hasmatch_fails", "hasmatch_finds"};
+
+// Every word compared with every fixed position, bytes already in memory;
+// stops at the first fit for has-match.
+int Scan(const std::string& words, int n, const std::string& mask, bool stopAtFirst) {
+  int found = 0;
+  for (std::size_t at = 0; at + n <= words.size(); at += n) {
+    bool fits = true;
+    for (int j = 0; j < n && fits; ++j) {
+      fits = mask[j] == ' ' || mask[j] == words[at + j];
+    }
+    if (fits) {
+      ++found;
+      if (stopAtFirst) {
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+void PlainScan(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(1));
+  const std::string& words = WordsInMemory(n);
+  const std::string mask = MaskOf(n, kind);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Scan(words, n, mask, kind >= 4));
+  }
+  state.SetLabel(KindNames[kind]);
+}
+
+void Lookup(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(1));
+  Program& program = Vocabulary();
+  const std::string mask = MaskOf(n, kind);
+  VocabBlock warm(program, n);  // the first use reads the block; measured apart
+  for (auto _ : state) {
+    if (kind >= 4) {
+      benchmark::DoNotOptimize(MaskHasMatch(program, mask));
+    } else {
+      CollectCandidates(program, mask);
+      benchmark::DoNotOptimize(program.CandidateList.data());
+    }
+  }
+  state.SetLabel(KindNames[kind]);
+}
+
+void Search(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(1));
+  const Program& program = Vocabulary();
+  const std::string mask = MaskOf(n, kind);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SearchVocabulary(program, n, mask, nullptr).Count());
+  }
+  state.SetLabel(KindNames[kind]);
+}
+
+// First use of a length: reading its block from the file into memory.
+void FirstRead(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const Program& program = Vocabulary();
+  for (auto _ : state) {
+    const VocabStore store(program.VocabFile, program.VocabStart, program.VocabCount, program.VocabTierEnds);
+    benchmark::DoNotOptimize(store.Get(n).count);
+  }
+}
+
+// The alternative: for each position and letter a bitset of the words
+// having that letter there; a lookup ANDs the bitsets of the fixed letters.
+struct BitsetIndex {
+  int n = 0;
+  std::size_t wordsOf64 = 0;
+  std::vector<std::uint64_t> bits;  // [position][letter][wordsOf64]
+  const std::uint64_t* Row(int position, char letter) const {
+    return bits.data() + (static_cast<std::size_t>(position) * 26 + (letter - 'A')) * wordsOf64;
+  }
+};
+
+const BitsetIndex& IndexOf(int n) {
+  static std::map<int, BitsetIndex> indexes;
+  BitsetIndex& index = indexes[n];
+  if (index.n == 0) {
+    const std::string& words = WordsInMemory(n);
+    const std::size_t count = words.size() / n;
+    index.n = n;
+    index.wordsOf64 = (count + 63) / 64;
+    index.bits.assign(static_cast<std::size_t>(n) * 26 * index.wordsOf64, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+      for (int j = 0; j < n; ++j) {
+        const std::size_t row =
+            (static_cast<std::size_t>(j) * 26 + (words[i * n + j] - 'A')) * index.wordsOf64;
+        index.bits[row + i / 64] |= std::uint64_t{1} << (i % 64);
+      }
+    }
+  }
+  return index;
+}
+
+void Bitset(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(1));
+  const BitsetIndex& index = IndexOf(n);
+  const std::string mask = MaskOf(n, kind);
+  std::vector<const std::uint64_t*> rows;
+  for (int j = 0; j < n; ++j) {
+    if (mask[j] != ' ') {
+      rows.push_back(index.Row(j, mask[j]));
+    }
+  }
+  std::vector<int> found;
+  for (auto _ : state) {
+    found.clear();
+    for (std::size_t w = 0; w < index.wordsOf64; ++w) {
+      std::uint64_t word = ~std::uint64_t{0};
+      for (const std::uint64_t* row : rows) {
+        word &= row[w];
+      }
+      if (rows.empty() && w + 1 == index.wordsOf64 && (WordsInMemory(n).size() / n) % 64 != 0) {
+        word &= (std::uint64_t{1} << ((WordsInMemory(n).size() / n) % 64)) - 1;
+      }
+      for (; word != 0; word &= word - 1) {
+        found.push_back(static_cast<int>(w * 64 + std::countr_zero(word)));
+      }
+      if (kind >= 4 && !found.empty()) {
+        break;
+      }
+    }
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["index_MB"] = static_cast<double>(index.bits.size() * 8) / 1e6;
+  state.SetLabel(KindNames[kind]);
+}
+
+void Cases(benchmark::internal::Benchmark* b) {
+  for (int n : {5, 9, 13}) {
+    for (int kind = 0; kind < 6; ++kind) {
+      b->Args({n, kind});
+    }
   }
 }
 
 }  // namespace
 
-BENCHMARK(CollectAllBlank)->Unit(benchmark::kMillisecond);
-BENCHMARK(CollectOneLetter)->Unit(benchmark::kMillisecond);
-BENCHMARK(MaskHasMatchFullScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchOneLetter)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(InMemoryScan, all_blank, AllBlank)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(InMemoryScan, one_letter, OneLetter)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(InMemoryScan, no_match, NoMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainScan)->Apply(Cases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Lookup)->Apply(Cases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Search)->Apply(Cases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bitset)->Apply(Cases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstRead)->Arg(5)->Arg(9)->Arg(13)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

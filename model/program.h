@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "vocabulary_level.h"
 
 namespace crossword {
+
+class VocabStore;
 
 enum class ProgramKind { Editor, Solver };
 
@@ -88,6 +91,8 @@ struct Program {
   TierEndTable VocabTierEnds{};
   // The level chosen in the Vocabolario menu; lasts until the program ends.
   VocabLevel VocabularyLevel = VocabLevel::Extended;
+  // The blocks in memory, set by LoadVocabIndex and kept for the program's life.
+  std::shared_ptr<const VocabStore> VocabWords;
   // Editor: ordinals (1-based within their length) found by the last
   // CollectCandidates, ascending; CandidateList[0] is the first of them.
   std::vector<int> CandidateList;

@@ -1,12 +1,16 @@
 #include "vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "decimal.h"
 #include "vocabulary_block.h"
+#include "vocabulary_store.h"
+#include "vocabulary_tiers.h"
 
 namespace crossword {
 namespace {
@@ -21,10 +25,15 @@ class Mask {
       const char ch = mask[j];
       if (ch != ' ' && !(dotIsFree && ch == '.')) {
         fixed_[count_++] = {static_cast<int>(j), ch};
+        if (prefixLength_ == j) {
+          prefix_[prefixLength_++] = ch;
+        }
       }
     }
   }
   bool AllFree() const { return count_ == 0; }
+  // The letters fixed at positions 1, 2, ... up to the first free one.
+  std::string_view Prefix() const { return std::string_view(prefix_.data(), prefixLength_); }
   bool Fits(std::string_view word) const {
     for (int k = 0; k < count_; ++k) {
       if (word[fixed_[k].first] != fixed_[k].second) {
@@ -37,15 +46,59 @@ class Mask {
  private:
   std::array<std::pair<int, char>, MaxWordLength> fixed_{};
   int count_ = 0;
+  std::array<char, MaxWordLength> prefix_{};
+  std::size_t prefixLength_ = 0;
 };
 
-bool IsWord(std::string_view bytes) {
-  for (char ch : bytes) {
-    if (ch < 'A' || ch > 'Z') {
-      return false;
+// First word (0-based, within [from, to)) that does not sort before `prefix`
+// (upper: that sorts after every word starting with it).
+int Bound(const VocabBlock& block, std::string_view prefix, int from, int to, bool upper) {
+  while (from < to) {
+    const int middle = from + (to - from) / 2;
+    const int order = block.Word(middle + 1).substr(0, prefix.size()).compare(prefix);
+    if (order < 0 || (upper && order == 0)) {
+      from = middle + 1;
+    } else {
+      to = middle;
     }
   }
-  return true;
+  return from;
+}
+
+// Calls visit(i) for every word i (1-based) among the first `visible` that
+// fits, in file order, until visit returns false. With a fixed first letter
+// and tiers in byte order, only the words of each tier sharing the mask's
+// leading letters are compared.
+template <typename Visit>
+void ForEachFit(const Program& program, const VocabBlock& block, int n, int visible, const Mask& mask,
+                Visit visit) {
+  const auto scan = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      if (mask.Fits(block.Word(i + 1)) && !visit(i + 1)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const std::string_view prefix = mask.Prefix();
+  if (prefix.empty() || !block.TiersSorted()) {
+    scan(0, visible);
+    return;
+  }
+  int from = 0;
+  for (int t = 0; t < VocabTierCount && from < visible; ++t) {
+    const int to = std::clamp(program.VocabTierEnds[n][t], from, visible);
+    const int first = Bound(block, prefix, from, to, false);
+    const int last = Bound(block, prefix, first, to, true);
+    if (!scan(first, last)) {
+      return;
+    }
+    from = to;
+  }
+}
+
+int VisibleWords(const Program& program, const VocabBlock& block, int n) {
+  return std::min(LevelWordCount(program, n), block.Count());
 }
 
 }  // namespace
@@ -80,23 +133,30 @@ void LoadVocabIndex(Program& program) {
       program.VocabCount[n] = static_cast<int>((end - start) / n);
     }
   }
-  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
-    program.VocabTierEnds[n].fill(program.VocabCount[n]);
+  std::string sideFile;
+  if (std::ifstream side(TierFilePath(program.VocabFile), std::ios::binary); side) {
+    sideFile.assign(std::istreambuf_iterator<char>(side), std::istreambuf_iterator<char>());
   }
+  if (const auto ends = ParseTierFile(sideFile, fileSize, program.VocabCount)) {
+    program.VocabTierEnds = *ends;
+  } else {
+    for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+      program.VocabTierEnds[n].fill(program.VocabCount[n]);
+    }
+  }
+  program.VocabWords = std::make_shared<const VocabStore>(program.VocabFile, program.VocabStart,
+                                                          program.VocabCount, program.VocabTierEnds);
 }
 
 std::string ReadVocabWord(const Program& program, int i, int n) {
   if (!IsValidLength(n) || i < 1 || i > program.VocabCount[n]) {
     return {};
   }
-  std::ifstream in(program.VocabFile, std::ios::binary);
-  in.seekg(static_cast<std::streamoff>(program.VocabStart[n]) - 1 + static_cast<std::streamoff>(i - 1) * n);
-  std::string word(static_cast<std::size_t>(n), '\0');
-  in.read(word.data(), n);
-  if (in.gcount() != n || !IsWord(word)) {
+  const VocabBlock block(program, n);
+  if (i > block.Count()) {
     return {};
   }
-  return word;
+  return std::string(block.Word(i));
 }
 
 bool MaskHasMatch(const Program& program, std::string_view mask) {
@@ -106,15 +166,15 @@ bool MaskHasMatch(const Program& program, std::string_view mask) {
   }
   const Mask fixed(mask, true);
   if (fixed.AllFree()) {
-    return program.VocabCount[n] > 0;
+    return LevelWordCount(program, n) > 0;
   }
   const VocabBlock block(program, n);
-  for (int i = 1; i <= block.Count(); ++i) {
-    if (fixed.Fits(block.Word(i))) {
-      return true;
-    }
-  }
-  return false;
+  bool found = false;
+  ForEachFit(program, block, n, VisibleWords(program, block, n), fixed, [&](int) {
+    found = true;
+    return false;
+  });
+  return found;
 }
 
 void CollectCandidates(Program& program, std::string_view mask) {
@@ -124,21 +184,21 @@ void CollectCandidates(Program& program, std::string_view mask) {
     return;
   }
   const VocabBlock block(program, n);
+  const int visible = VisibleWords(program, block, n);
   const Mask fixed(mask, false);
-  program.CandidateList.reserve(static_cast<std::size_t>(block.Count()));
   if (!fixed.AllFree()) {
-    for (int i = 1; i <= block.Count(); ++i) {
-      if (fixed.Fits(block.Word(i))) {
-        program.CandidateList.push_back(i);
-      }
-    }
+    ForEachFit(program, block, n, visible, fixed, [&](int i) {
+      program.CandidateList.push_back(i);
+      return true;
+    });
     return;
   }
+  program.CandidateList.reserve(static_cast<std::size_t>(visible));
   // Few words hold an H or a Q: find those letters in the whole block at
   // once rather than looking into every word.
-  std::vector<bool> skipped(static_cast<std::size_t>(block.Count()), false);
+  std::vector<bool> skipped(static_cast<std::size_t>(visible), false);
   const char* const begin = block.Data();
-  const char* const end = begin + static_cast<std::size_t>(block.Count()) * n;
+  const char* const end = begin + static_cast<std::size_t>(visible) * n;
   for (char letter : {'H', 'Q'}) {
     for (const char* at = begin; at < end; ++at) {
       at = static_cast<const char*>(std::memchr(at, letter, static_cast<std::size_t>(end - at)));
@@ -148,7 +208,7 @@ void CollectCandidates(Program& program, std::string_view mask) {
       skipped[static_cast<std::size_t>(at - begin) / n] = true;
     }
   }
-  for (int i = 1; i <= block.Count(); ++i) {
+  for (int i = 1; i <= visible; ++i) {
     if (!skipped[i - 1]) {
       program.CandidateList.push_back(i);
     }
@@ -163,8 +223,14 @@ VocabSearchResult SearchVocabulary(const Program& program, int n, std::string_vi
   }
   const VocabBlock block(program, n);
   const Mask fixed(pattern, true);
-  const int total = block.Count();
-  found.Reserve(total);
+  const int total = VisibleWords(program, block, n);
+  if (observer == nullptr) {
+    ForEachFit(program, block, n, total, fixed, [&](int i) {
+      found.Append(block.Word(i));
+      return true;
+    });
+    return found;
+  }
   for (int i = 1; i <= total; ++i) {
     const std::string_view word = block.Word(i);
     if (observer && (i % 100 == 0 || i == total)) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "program.h"
 
 namespace crossword {
 
-// The words of one length, mapped from the vocabulary file in one piece:
-// the file is opened and closed by the constructor, the mapping lasts as
-// long as the block. Holds only as many words as the file really has,
-// whatever the directory claims.
+class VocabStore;
+
+// The words of one length as the program holds them in memory (its
+// VocabWords, read once); a program without them reads the block for this
+// view alone. Holds only as many words as the file really has, whatever the
+// directory claims; a lookup at the program's level sees the first
+// min(LevelWordCount, Count()) of them.
 class VocabBlock {
  public:
   VocabBlock(const Program& program, int n);
@@ -24,13 +28,15 @@ class VocabBlock {
     return {words_ + static_cast<std::size_t>(i - 1) * length_, static_cast<std::size_t>(length_)};
   }
   const char* Data() const { return words_; }
+  // Whether the words of each tier are in byte order.
+  bool TiersSorted() const { return tiersSorted_; }
 
  private:
+  std::unique_ptr<VocabStore> own_;
   int length_ = 0;
   int count_ = 0;
   const char* words_ = nullptr;
-  void* mapping_ = nullptr;
-  std::size_t mappedBytes_ = 0;
+  bool tiersSorted_ = false;
 };
 
 }  // namespace crossword

@@ -1,20 +1,54 @@
-// build_vocabulary OUTPUT INPUT...: writes LESSICO.DAT from UTF-8 word lists,
-// one word per line; an INPUT of "-" is standard input.
+// build_vocabulary OUTPUT [--KIND] INPUT...: writes LESSICO.DAT and its tier
+// side file from UTF-8 sources. A --KIND option names the kind of every INPUT
+// after it (see Kinds below); INPUTs before any option are plain lists of
+// other words. An INPUT of "-" is standard input.
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <fstream>
+#include <iterator>
+
+#include "model/atomic_file.h"
+#include "model/vocabulary_tiers.h"
 #include "model/vocabulary_writer.h"
 #include "tools/chunked_line_reader.h"
+#include "tools/source_readers.h"
 #include "tools/vocabulary_collector.h"
 
 namespace {
 
-using crossword::VocabularyWords;
+using crossword::TieredVocabulary;
+using crossword::VocabularyCollector;
+using crossword::WordSource;
+
+enum class Format { Lines, Thesaurus, JsonArray, JsonInflections, JsonVerbs, QuotedNames };
+
+struct Kind {
+  std::string_view option;
+  WordSource source;
+  Format format;
+};
+
+constexpr Kind Kinds[] = {
+    {"--dictionary", WordSource::Dictionary, Format::Lines},
+    {"--expansion", WordSource::Expansion, Format::Lines},
+    {"--thesaurus", WordSource::Thesaurus, Format::Thesaurus},
+    {"--frequent", WordSource::Frequent, Format::JsonArray},
+    {"--first-names", WordSource::FirstName, Format::JsonArray},
+    {"--nouns", WordSource::Inflection, Format::JsonInflections},
+    {"--adjectives", WordSource::Inflection, Format::JsonInflections},
+    {"--verbs", WordSource::VerbForm, Format::JsonVerbs},
+    {"--places", WordSource::Place, Format::QuotedNames},
+};
+constexpr Kind PlainList{"", WordSource::Other, Format::Lines};
 
 constexpr std::string_view Title =
     "LESSICO.DAT - vocabolario italiano per Quadrivo e Dipanero, parole da 3 a 15 lettere\r\n";
@@ -35,7 +69,8 @@ std::string Description(char** inputs, int count) {
   std::string sources = "Fonti:";
   for (int i = 0; i < count; ++i) {
     sources += i == 0 ? " " : ", ";
-    sources += std::strcmp(inputs[i], "-") == 0 ? "stdin" : inputs[i];
+    sources +=
+        std::strcmp(inputs[i], "-") == 0 ? "stdin" : std::filesystem::path(inputs[i]).filename().string();
   }
   for (char& ch : sources) {
     if (ch < ' ' || ch > '~') {
@@ -51,7 +86,44 @@ std::string Description(char** inputs, int count) {
   return std::string(Title) + sources + date + std::string(LineEnd);
 }
 
-bool Collect(const char* name, crossword::VocabularyCollector& collector) {
+bool ReadWhole(const char* name, std::string& text) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) {
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector) {
+  if (kind.format != Format::Lines) {
+    std::string text;
+    bool readable = ReadWhole(name, text);
+    const auto take = [&](std::string_view word) { collector.Add(word, kind.source); };
+    switch (kind.format) {
+      case Format::Thesaurus:
+        readable = readable && crossword::ReadThesaurusHeadwords(text, take);
+        break;
+      case Format::JsonArray:
+        readable = readable && crossword::ReadJsonWordArray(text, take);
+        break;
+      case Format::JsonInflections:
+        readable = readable && crossword::ReadJsonInflections(text, take);
+        break;
+      case Format::JsonVerbs:
+        readable = readable && crossword::ReadJsonVerbs(text, take, collector.Verbs());
+        break;
+      case Format::QuotedNames:
+        crossword::ReadQuotedNames(text, take);
+        break;
+      case Format::Lines:
+        break;
+    }
+    if (!readable) {
+      std::fprintf(stderr, "build_vocabulary: cannot read %s as %s\n", name, kind.option.data());
+    }
+    return readable;
+  }
   const bool isStdin = std::strcmp(name, "-") == 0;
   std::FILE* in = isStdin ? stdin : std::fopen(name, "rb");
   if (in == nullptr) {
@@ -60,7 +132,7 @@ bool Collect(const char* name, crossword::VocabularyCollector& collector) {
   }
   crossword::ChunkedLineReader reader(in);
   for (std::string_view line; reader.Next(line);) {
-    collector.Add(line);
+    collector.Add(line, kind.source);
   }
   const int error = errno;
   if (!isStdin) {
@@ -74,33 +146,77 @@ bool Collect(const char* name, crossword::VocabularyCollector& collector) {
   return true;
 }
 
-void PrintCounts(const VocabularyWords& words) {
-  std::size_t total = 0;
+// Words per length and tier: comune, flessione, nomi propri, raro.
+void PrintCounts(const TieredVocabulary& vocabulary) {
+  std::printf("letters     comune  flessione nomi propri    raro     total\n");
+  std::array<long long, crossword::VocabTierCount + 1> sums{};
   for (int n = crossword::MinWordLength; n <= crossword::MaxWordLength; ++n) {
-    std::printf("%2d letters: %9zu\n", n, words[n].size());
-    total += words[n].size();
+    const auto& ends = vocabulary.ends[n];
+    std::printf("%7d", n);
+    int from = 0;
+    for (int t = 0; t < crossword::VocabTierCount; ++t) {
+      std::printf(" %10d", ends[t] - from);
+      sums[t] += ends[t] - from;
+      from = ends[t];
+    }
+    std::printf(" %9d\n", from);
+    sums.back() += from;
   }
-  std::printf("total:      %9zu\n", total);
+  std::printf("  total");
+  for (long long sum : sums) {
+    std::printf(" %10lld", sum);
+  }
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: build_vocabulary OUTPUT INPUT...  (an INPUT of - is standard input)\n");
+    std::fprintf(stderr,
+                 "usage: build_vocabulary OUTPUT [--KIND] INPUT...  (an INPUT of - is standard input)\n"
+                 "kinds:");
+    for (const Kind& kind : Kinds) {
+      std::fprintf(stderr, " %s", kind.option.data());
+    }
+    std::fprintf(stderr, "\n");
     return 2;
   }
-  crossword::VocabularyCollector collector;
+  VocabularyCollector collector;
+  std::vector<char*> inputs;
+  const Kind* kind = &PlainList;
   for (int i = 2; i < argc; ++i) {
-    if (!Collect(argv[i], collector)) {
+    if (std::strncmp(argv[i], "--", 2) == 0) {
+      kind = nullptr;
+      for (const Kind& known : Kinds) {
+        if (known.option == argv[i]) {
+          kind = &known;
+        }
+      }
+      if (kind == nullptr) {
+        std::fprintf(stderr, "build_vocabulary: unknown option %s\n", argv[i]);
+        return 2;
+      }
+      continue;
+    }
+    inputs.push_back(argv[i]);
+    if (!Collect(argv[i], *kind, collector)) {
       return 1;
     }
   }
-  const VocabularyWords words = collector.Take();
-  if (!crossword::WriteVocabulary(argv[1], Description(argv + 2, argc - 2), words)) {
+  const TieredVocabulary vocabulary = collector.Take();
+  const std::filesystem::path output = argv[1];
+  const auto bytes = crossword::VocabularyBytes(Description(inputs.data(), static_cast<int>(inputs.size())),
+                                                vocabulary.words);
+  if (!bytes ||
+      !crossword::WriteTierFile(crossword::TierFilePath(output), vocabulary.ends,
+                                static_cast<long long>(bytes->size())) ||
+      !crossword::WriteFileAtomically(output, *bytes)) {
     std::fprintf(stderr, "build_vocabulary: cannot write %s\n", argv[1]);
+    std::error_code ignored;
+    std::filesystem::remove(crossword::TierFilePath(output), ignored);
     return 1;
   }
-  PrintCounts(words);
+  PrintCounts(vocabulary);
   return 0;
 }

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "fake_message_port.h"
+#include "model/vocabulary.h"
 #include "temp_dir.h"
 
 namespace crossword {
 namespace {
 
+using testing::FakeMessagePort;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -47,21 +50,14 @@ TEST(BuildVocabularyTest, FilesAndStandardInputMergeIntoOneSortedVocabulary) {
                                     Quoted(dir / "second.txt"));
 
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.output,
-            " 3 letters:         2\n"
-            " 4 letters:         1\n"
-            " 5 letters:         0\n"
-            " 6 letters:         1\n"
-            " 7 letters:         0\n"
-            " 8 letters:         0\n"
-            " 9 letters:         0\n"
-            "10 letters:         0\n"
-            "11 letters:         0\n"
-            "12 letters:         0\n"
-            "13 letters:         0\n"
-            "14 letters:         0\n"
-            "15 letters:         1\n"
-            "total:              5\n");
+  // Plain lists carry no tier: every word is rare.
+  EXPECT_NE(run.output.find("      3          0          0          0          2         2\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("  total          0          0          0          5          5\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadBytes(dir / "LESSICO.LIV").substr(0, 34), "LESSICO.LIV 1\r\ndimensione 439\r\n 3 ");
   const std::string bytes = ReadBytes(dir / "LESSICO.DAT");
   ASSERT_EQ(bytes.size(), 439u);
   const std::string description = bytes.substr(0, 200);
@@ -108,6 +104,76 @@ TEST(BuildVocabularyTest, AnUnreadableInputOrUnwritableOutputFailsWithoutAFile) 
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << ": " << run.output;
     EXPECT_FALSE(std::filesystem::exists(c.output)) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace crossword
+
+namespace crossword {
+namespace {
+
+TEST(BuildVocabularyTest, EachKindOfSourceLiftsItsWordsToTheirTier) {
+  TempDir dir;
+  WriteBytes(dir / "dictionary.txt", "casa\nbuttarglielo\nmmm\n");
+  WriteBytes(dir / "expansion.txt", "casa\nmele\npilotarono\npilotargli\nRoma\nKMQ\nmcmxc\n");
+  WriteBytes(dir / "thesaurus.dat",
+             "UTF-8\nabate|1\n(s.m.)|priore|superiore\nbarca|2\n(s.f.)|nave\n(s.f.)|a b\n");
+  WriteBytes(dir / "frequent.json", R"(["cosa","mele","non"])");
+  WriteBytes(dir / "names.json", R"(["agostina","aamedeo"])");
+  WriteBytes(dir / "nouns.json", R"({"mela":{"G":"F","P":"mele"}})");
+  WriteBytes(dir / "verbs.json", R"({"pilotare":{"inf":{"pres":"pilotare"},"ger":{"pres":"pilotando"}}})");
+  WriteBytes(dir / "places.js", "x: { name: \"Vottignasco\", y: 1 }, return 'Ala di Stura';");
+
+  const BuilderRun run =
+      RunBuilder(Quoted(dir / "LESSICO.DAT") + " --dictionary " + Quoted(dir / "dictionary.txt") +
+                 " --expansion - < " + Quoted(dir / "expansion.txt") + " --thesaurus " +
+                 Quoted(dir / "thesaurus.dat") + " --frequent " + Quoted(dir / "frequent.json") +
+                 " --first-names " + Quoted(dir / "names.json") + " --nouns " + Quoted(dir / "nouns.json") +
+                 " --verbs " + Quoted(dir / "verbs.json") + " --places " + Quoted(dir / "places.js"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  program.VocabFile = dir / "LESSICO.DAT";
+  LoadVocabIndex(program);
+  const auto tierOf = [&](const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    for (int i = 1; i <= program.VocabCount[n]; ++i) {
+      if (ReadVocabWord(program, i, n) == word) {
+        int tier = 0;
+        while (i > program.VocabTierEnds[n][tier]) {
+          ++tier;
+        }
+        return tier;
+      }
+    }
+    return -1;
+  };
+  const struct {
+    const char* word;
+    int tier;
+  } expected[] = {{"CASA", 0},       {"ABATE", 0},        {"BARCA", 0},      {"NON", 3},
+                  {"COSA", 3},       {"MELE", 0},         {"MELA", 3},       {"PILOTARONO", 1},
+                  {"PILOTARGLI", 3}, {"ROMA", 2},         {"KMQ", 3},        {"MCMXC", 3},
+                  {"MMM", 3},        {"BUTTARGLIELO", 3}, {"AGOSTINA", 3},   {"VOTTIGNASCO", 2},
+                  {"PILOTANDO", 3},  {"PRIORE", -1},      {"ALADISTURA", -1}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(tierOf(e.word), e.tier) << e.word;
+  }
+}
+
+TEST(BuildVocabularyTest, ASourceNotInItsFormatFailsWithoutAFile) {
+  TempDir dir;
+  WriteBytes(dir / "broken.json", "[\"casa\", ");
+  for (const char* option : {"--frequent", "--nouns", "--verbs", "--thesaurus"}) {
+    const BuilderRun run =
+        RunBuilder(Quoted(dir / "out.dat") + " " + option + " " + Quoted(dir / "broken.json"));
+    EXPECT_EQ(run.exitCode, 1) << option;
+    EXPECT_NE(run.output.find("cannot read"), std::string::npos) << option << ": " << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat")) << option;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.LIV")) << option;
+  }
+  EXPECT_EQ(RunBuilder(Quoted(dir / "out.dat") + " --unknown x").exitCode, 2);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Checks over the LESSICO.DAT and LESSICO.LIV the build made from the real
+// word lists: what a solver would never know stays out of the upper tiers.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "fake_message_port.h"
+#include "model/vocabulary.h"
+#include "model/vocabulary_block.h"
+
+namespace crossword {
+namespace {
+
+class BuiltVocabularyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.VocabFile = BUILT_VOCABULARY;
+    if (!std::filesystem::exists(program.VocabFile)) {
+      GTEST_SKIP() << "no built vocabulary at " << BUILT_VOCABULARY;
+    }
+    LoadVocabIndex(program);
+  }
+  testing::FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+};
+
+TEST_F(BuiltVocabularyTest, TheSideFileSplitsEveryLengthIntoFourTiers) {
+  long long common = 0, inflections = 0, proper = 0;
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    const auto& ends = program.VocabTierEnds[n];
+    common += ends[0];
+    inflections += ends[1] - ends[0];
+    proper += ends[2] - ends[1];
+    EXPECT_EQ(ends[3], program.VocabCount[n]) << n;
+  }
+  EXPECT_GT(common, 50'000);
+  EXPECT_GT(inflections, 100'000);
+  EXPECT_GT(proper, 1'000);
+}
+
+TEST_F(BuiltVocabularyTest, NoRomanNumeralNoVowellessTokenNoTwoPronounFormAboveRare) {
+  // Written apart from the builder's own rules, as plain patterns.
+  const std::regex roman("M{0,3}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})");
+  const std::regex noVowel("[^AEIOU]+");
+  const std::regex twoPronouns(
+      "[A-Z]{2,}(AR|ER|IR|OR|ANDO|ENDO|AT[OAIE]|UT[OAIE]|IT[OAIE])"
+      "(GLIE|ME|TE|CE|VE|SE|MI|TI|CI|VI|SI|GLI|LO|LA|LI|LE|NE)(GLI|MI|TI|CI|VI|SI|LO|LA|LI|LE|NE)");
+  int checked = 0;
+  std::string offenders;
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    const VocabBlock block(program, n);
+    const int upper = std::min(program.VocabTierEnds[n][static_cast<int>(VocabTier::Proper)], block.Count());
+    for (int i = 1; i <= upper; ++i) {
+      const std::string word(block.Word(i));
+      ++checked;
+      if (std::regex_match(word, roman) || std::regex_match(word, noVowel) ||
+          std::regex_match(word, twoPronouns)) {
+        offenders += " " + word;
+      }
+    }
+  }
+  EXPECT_GT(checked, 100'000);
+  EXPECT_EQ(offenders, "");
+}
+
+TEST_F(BuiltVocabularyTest, KnownRareFormsStayRareAndCommonWordsAreCommon) {
+  const auto tierOf = [&](const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    const VocabBlock block(program, n);
+    for (int i = 1; i <= block.Count(); ++i) {
+      if (block.Word(i) == word) {
+        int tier = 0;
+        while (i > program.VocabTierEnds[n][tier]) {
+          ++tier;
+        }
+        return tier;
+      }
+    }
+    return -1;
+  };
+  for (const char* rare : {"ADAGIATAMICI", "MEDITATELECI", "PILOTATOGLIELE", "PILOTARGLI", "RAVVIANDOTI",
+                           "CCCLIII", "CCLI", "MCCL", "CCCLVII"}) {
+    EXPECT_EQ(tierOf(rare), 3) << rare;
+  }
+  for (const char* common : {"CASA", "MELA", "MOLA", "AMICO", "ACQUA"}) {
+    EXPECT_EQ(tierOf(common), 0) << common;
+  }
+  for (const char* place : {"ROMA", "MILANO", "VOTTIGNASCO"}) {
+    EXPECT_EQ(tierOf(place), 2) << place;
+  }
+}
+
+TEST_F(BuiltVocabularyTest, WithComuneAMaskedSearchListsOnlyCommonWords) {
+  program.VocabularyLevel = VocabLevel::Common;
+  const VocabSearchResult common = SearchVocabulary(program, 4, "M LA", nullptr);
+  program.VocabularyLevel = VocabLevel::Complete;
+  const VocabSearchResult all = SearchVocabulary(program, 4, "M LA", nullptr);
+  ASSERT_GT(common.Count(), 0);
+  EXPECT_LE(common.Count(), all.Count());
+  for (int k = 1; k <= common.Count(); ++k) {
+    EXPECT_EQ(all.Word(k), common.Word(k)) << k;  // tier 1 comes first in every listing
+  }
+}
+
+}  // namespace
+}  // namespace crossword
