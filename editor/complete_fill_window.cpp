@@ -119,6 +119,7 @@ CompleteFillOutcome CompleteFillWindow::Run() {
     finished_ = true;
   });
   timer_->start(50);
+  adjustSize();
   dialogs::CentreOnScreen(*this);
   exec();
   timer_->stop();
@@ -160,7 +161,11 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
     return;
   }
   shown_ = rows;
-  // Each run of white cells of a row, drawn as the extraction draws a word.
+  // The committed grid first, so no letter of an earlier best stays behind;
+  // then each run of white cells of a row, drawn as the extraction draws a word.
+  if (program_.View != nullptr) {
+    program_.View->RedrawGrid();
+  }
   WindowExtractionHost host(program_, canvas_);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const std::string& row = rows[r];
