@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "model/complete_fill.h"
+#include "model/program.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class PersistentCanvas;
+}
+
+namespace editor {
+
+// The command "Riempimento completo": asks first, fills on a worker thread
+// behind a progress window whose Annulla stops it at any moment, shows the
+// best fill so far on the grid, then commits the fill through the scratch
+// file (Modified set, definitions of changed words emptied) or says why
+// there is none and leaves the crossword as it was. Returns when done.
+// A new seed every run.
+void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent);
+
+struct CompleteFillSettings {
+  std::uint64_t seed = 1;
+  std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(30);
+};
+
+void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
+                     const CompleteFillSettings& settings);
+
+// What the worker found.
+struct CompleteFillOutcome {
+  std::vector<crossword::FillConflict> conflicts;  // when not empty, no search was made
+  crossword::FillResult result;
+};
+
+// The progress window. The index of the program's level is built on the
+// worker the first time and kept for later runs at the same level.
+class CompleteFillWindow : public QDialog {
+  Q_OBJECT
+ public:
+  CompleteFillWindow(crossword::Program& program, platform::PersistentCanvas& canvas,
+                     const CompleteFillSettings& settings, QWidget* parent);
+  ~CompleteFillWindow() override;
+
+  // Starts the worker and shows the window modally until the worker ends.
+  CompleteFillOutcome Run();
+
+  QPushButton* CancelButton() const { return cancel_; }
+  QString ProgressText() const;
+
+ protected:
+  void reject() override;
+
+ private:
+  void Poll();
+  void ShowBest(const crossword::FillRows& rows);
+
+  crossword::Program& program_;
+  platform::PersistentCanvas& canvas_;
+  const CompleteFillSettings settings_;
+  const crossword::FillRows rows_;
+  QLabel* label_;
+  QProgressBar* bar_;
+  QPushButton* cancel_;
+  QTimer* timer_;
+
+  std::thread worker_;
+  std::atomic<bool> cancelRequested_ = false;
+  std::atomic<bool> finished_ = false;
+  std::mutex mutex_;
+  std::optional<crossword::FillProgress> latest_;  // guarded by mutex_
+  CompleteFillOutcome outcome_;                    // written by the worker before finished_
+  crossword::FillRows shown_;
+};
+
+}  // namespace editor

@@ -1,0 +1,188 @@
+"""cruciverba riempi, run as a user runs it: every model of TRAVONEW.DAT
+filled and each output read back; bad inputs refused with their message and
+exit code, never leaving a partial output."""
+import datetime
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+TOOL = os.environ["CRUCIVERBA"]
+BIN_DIR = pathlib.Path(os.environ["BIN_DIR"])
+CELL_SHIFT = 5
+failures = []
+
+
+def check(condition, text):
+    if not condition:
+        failures.append(text)
+        print("FAIL:", text)
+
+
+def layout_text(rows, dimensions=None, tail=""):
+    lines = ["Autore     : Prova", "Data       : 01-02-2026", "Tipo       : Crociate Normale",
+             "Dimensioni : " + (dimensions or "%02dx%02d" % (len(rows[0]), len(rows)))]
+    for row in rows:
+        lines.append("".join(chr(ord(ch) + CELL_SHIFT) + ("*" if ch == "*" else ".") for ch in row))
+    return ("\r\n".join(lines) + "\r\n" + tail).encode("cp1252")
+
+
+def read_layout(path):
+    lines = path.read_bytes().decode("cp1252").split("\r\n")
+    cols, rows = int(lines[3][13:15]), int(lines[3][16:18])
+    grid = ["".join(chr(ord(line[2 * c]) - CELL_SHIFT) for c in range(cols)) for line in lines[4:4 + rows]]
+    answers = ["".join(line[2 * c + 1] for c in range(cols)) for line in lines[4:4 + rows]]
+    return lines[:4], grid, answers
+
+
+def read_models(path):
+    models, rows = [], []
+    for line in path.read_text().splitlines():
+        if len(line) == 1:
+            models.append(rows)
+            rows = []
+        elif line:
+            rows.append(line)
+    return models
+
+
+class Vocabulary:
+    def __init__(self, path):
+        self.data = path.read_bytes()
+        self.blocks = {}
+        for n in range(3, 16):
+            entry = self.data[200 + (n - 3) * 16:216 + (n - 3) * 16]
+            start, end = int(entry[:8]), int(entry[8:])
+            count = (end - start) // n
+            self.blocks[n] = self.data[start - 1:start - 1 + count * n]
+
+    def has(self, word):
+        block, n = self.blocks.get(len(word), b""), len(word)
+        at = block.find(word.encode())
+        while at >= 0 and at % n:
+            at = block.find(word.encode(), at + 1)
+        return at >= 0
+
+
+def slots(grid):
+    found = []
+    rows, cols = len(grid), len(grid[0])
+    for r in range(rows):
+        for c in range(cols):
+            if grid[r][c] == "*":
+                continue
+            for dc, dr in ((1, 0), (0, 1)):
+                if c - dc >= 0 and r - dr >= 0 and grid[r - dr][c - dc] != "*":
+                    continue
+                length = 0
+                while c + dc * length < cols and r + dr * length < rows and grid[r + dr * length][c + dc * length] != "*":
+                    length += 1
+                if 3 <= length <= 15:
+                    found.append((c, r, dc, dr, length))
+    return found
+
+
+def run(*arguments):
+    return subprocess.run([TOOL, "riempi", *map(str, arguments)], capture_output=True, text=True, timeout=120)
+
+
+def check_fill(name, model, output, vocabulary, stdout):
+    header, grid, answers = read_layout(output)
+    check(header[0] == "Autore     : Prova" and header[2] == "Tipo       : Crociate Normale",
+          f"{name}: header kept")
+    check(header[1] == "Data       : " + datetime.date.today().strftime("%d-%m-%Y"), f"{name}: today's date")
+    check(header[3] == "Dimensioni : %02dx%02d" % (len(model[0]), len(model)), f"{name}: size kept")
+    check(len(grid) == len(model), f"{name}: row count")
+    for r, row in enumerate(model):
+        for c, ch in enumerate(row):
+            if ch == "*":
+                check(grid[r][c] == "*" and answers[r][c] == "*", f"{name}: black cell {c + 1},{r + 1}")
+            else:
+                check("A" <= grid[r][c] <= "Z", f"{name}: letter in {c + 1},{r + 1}")
+                check(answers[r][c] == ".", f"{name}: answer slot {c + 1},{r + 1}")
+                if ch != ".":
+                    check(grid[r][c] == ch, f"{name}: placed letter {ch} kept at {c + 1},{r + 1}")
+    words = []
+    for c, r, dc, dr, length in slots(model):
+        word = "".join(grid[r + dr * k][c + dc * k] for k in range(length))
+        check(vocabulary.has(word), f"{name}: {word} at {c + 1},{r + 1} is a vocabulary word")
+        words.append(word)
+    check(len(set(words)) == len(words), f"{name}: no word twice")
+    check(f"{len(words)} parole" in stdout, f"{name}: prints the word count: {stdout!r}")
+
+
+def main():
+    vocabulary = Vocabulary(BIN_DIR / "LESSICO.DAT")
+    models = read_models(BIN_DIR / "TRAVONEW.DAT")
+    with tempfile.TemporaryDirectory(prefix="fill-test-") as folder:
+        folder = pathlib.Path(folder)
+        # The 13x13 model is left out: no fill of it is known.
+        for k, model in enumerate(models):
+            if len(model[0]) == 13 and len(model) == 13:
+                continue
+            name = "model %d (%dx%d)" % (k, len(model[0]), len(model))
+            source = folder / f"m{k}.tvg"
+            source.write_bytes(layout_text(model))
+            output = folder / f"o{k}.tvg"
+            result = run(source, output, "--livello", "completo", "--seme", k + 1, "--tempo", 60)
+            check(result.returncode == 0, f"{name}: exit {result.returncode}: {result.stderr}")
+            if result.returncode == 0:
+                check_fill(name, model, output, vocabulary, result.stdout)
+
+        small = models[0]
+        source = folder / "small.tvg"
+        source.write_bytes(layout_text(small))
+        for level in ("comune", "esteso"):
+            output = folder / f"small-{level}.tvg"
+            result = run(source, output, "--livello", level, "--tempo", 60)
+            check(result.returncode == 0, f"{level}: exit {result.returncode}: {result.stderr}")
+            if result.returncode == 0:
+                check_fill(level, small, output, vocabulary, result.stdout)
+
+        # The same seed gives the same fill.
+        first, second = folder / "seed-a.tvg", folder / "seed-b.tvg"
+        run(source, first, "--livello", "completo", "--seme", 42)
+        run(source, second, "--livello", "completo", "--seme", 42)
+        check(read_layout(first)[1] == read_layout(second)[1], "same seed, same fill")
+
+        bad = [
+            ("missing file", None, [], 1, "non trovato"),
+            ("size out of range", layout_text(["...."] * 3, "30x03"), [], 1, "Formato del file non valido"),
+            ("a grid line cut short", layout_text(["...", "...", "..."])[:-8], [], 1, "danneggiato"),
+            ("letters no word fits", layout_text(["QQQQ", "....", "....", "...."]), [], 1, "nessuna parola"),
+            ("a word placed twice", layout_text(["CASA", "****", "CASA"]), [], 1, "ripetuta"),
+            ("unknown level", layout_text(["..."] * 3), ["--livello", "tutto"], 1, "livello sconosciuto"),
+            ("bad seed", layout_text(["..."] * 3), ["--seme", "x1"], 1, "seme non valido"),
+            ("zero time", layout_text(["..."] * 3), ["--tempo", "0"], 1, "tempo non valido"),
+            ("no fill exists", layout_text(["Q..", "...", "..Q"]), ["--livello", "comune"], 2, "nessun riempimento"),
+            ("time runs out", layout_text(["." * 15] * 3), ["--livello", "comune", "--tempo", "1"], 3, "tempo scaduto"),
+        ]
+        for name, content, options, code, message in bad:
+            source = folder / "bad.tvg"
+            if source.exists():
+                source.unlink()
+            if content is not None:
+                source.write_bytes(content)
+            for output_exists in (False, True):
+                output = folder / "bad-out.tvg"
+                if output_exists:
+                    output.write_bytes(b"earlier content")
+                elif output.exists():
+                    output.unlink()
+                result = run(source, output, *options)
+                check(result.returncode == code, f"{name}: exit {result.returncode}, expected {code}")
+                check(message in result.stderr, f"{name}: message {message!r} in {result.stderr!r}")
+                if output_exists:
+                    check(output.read_bytes() == b"earlier content", f"{name}: the earlier output is untouched")
+                else:
+                    check(not output.exists(), f"{name}: no output written")
+        usage = subprocess.run([TOOL, "riempi", "solo-uno.tvg"], capture_output=True, text=True)
+        check(usage.returncode == 1 and "Uso: cruciverba riempi" in usage.stderr, "one file only: usage")
+    if failures:
+        print(f"{len(failures)} failures")
+        sys.exit(1)
+    print("all fill checks passed")
+
+
+main()

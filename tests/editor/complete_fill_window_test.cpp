@@ -1,0 +1,197 @@
+#include "editor/complete_fill_window.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "fake_message_port.h"
+#include "model/commit.h"
+#include "model/complete_fill_layout.h"
+#include "model/layout_file.h"
+#include "model/vocabulary.h"
+#include "model/vocabulary_writer.h"
+#include "model/word_slots.h"
+#include "platform/persistent_canvas.h"
+#include "temp_dir.h"
+
+namespace editor {
+namespace {
+
+using namespace crossword;
+using crossword::testing::FakeMessagePort;
+using crossword::testing::TempDir;
+
+class CompleteFillWindowTest : public ::testing::Test {
+ protected:
+  CompleteFillWindowTest() : canvas(Qt::white, nullptr) {
+    program.View = &view;
+    program.ScratchFile = dir / "_travo_.tmp";
+    program.VocabFile = dir / "LESSICO.DAT";
+    canvas.resize(400, 400);
+    settings.timeLimit = std::chrono::seconds(60);
+  }
+
+  void UseWords(const VocabularyWords& words) {
+    ASSERT_TRUE(WriteVocabulary(program.VocabFile, "prova", words));
+    LoadVocabIndex(program);
+    program.VocabularyLevel = VocabLevel::Complete;
+  }
+
+  void UseThreeLetterWords(const std::vector<std::string>& words) {
+    VocabularyWords vocabulary;
+    vocabulary[3] = words;
+    UseWords(vocabulary);
+  }
+
+  // A committed crossword of `rows` (content characters).
+  void PutRows(const FillRows& rows) {
+    program.LayoutLines[1] = "Autore     : Prova";
+    program.LayoutLines[2] = "Data       : 01-02-2026";
+    program.LayoutLines[3] = "Tipo       : Crociate Normale";
+    program.GridRows = static_cast<int>(rows.size());
+    program.GridCols = static_cast<int>(rows.front().size());
+    program.LayoutLines[4] = DimensionLine("Dimensioni : 00x00", program.GridCols, program.GridRows);
+    for (int r = 1; r <= program.GridRows; ++r) {
+      std::string line;
+      for (char ch : rows[r - 1]) {
+        line += ch;
+        line += ch == '*' ? '*' : '.';
+      }
+      program.LayoutLines[r + HeaderLineCount] = line;
+    }
+    ReloadThroughScratch(program);
+    program.Modified = false;
+    // Where the grid would be drawn, so the best fill so far is shown.
+    program.CellSize = 30;
+    program.GridLeft = 10;
+    program.GridTop = 10;
+  }
+
+  TempDir dir;
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  HeadlessGridView view{program};
+  platform::PersistentCanvas canvas;
+  CompleteFillSettings settings;
+};
+
+TEST_F(CompleteFillWindowTest, CancelAtTheQuestionChangesNothing) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE"});
+  PutRows({"...", "***", "..."});
+  program.Definitions(1, 1, Across) = "Sessanta minuti";
+  const auto before = program.LayoutLines;
+  port.answers = {MessageAnswer::Cancel};
+  RunCompleteFill(program, canvas, nullptr, settings);
+  ASSERT_EQ(port.shown.size(), 1u);
+  EXPECT_EQ(port.shown[0].title, "Riempimento completo");
+  EXPECT_EQ(port.shown[0].buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(program.LayoutLines, before);
+  EXPECT_FALSE(program.Modified);
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Sessanta minuti");
+}
+
+TEST_F(CompleteFillWindowTest,
+       AFillIsCommittedThroughTheScratchFileWithModifiedSetAndChangedDefinitionsEmptied) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE"});
+  PutRows({"ORA", "***", "E.A"});
+  program.Definitions(1, 1, Across) = "Sessanta minuti";
+  program.Definitions(1, 3, Across) = "Epoca";
+  port.answers = {MessageAnswer::Ok};
+  RunCompleteFill(program, canvas, nullptr, settings);
+  EXPECT_EQ(port.shown.size(), 1u) << "no question besides the first";
+  EXPECT_TRUE(program.Modified);
+  Program reread{ProgramKind::Editor, port};
+  ASSERT_TRUE(LoadCrossword(reread, program.ScratchFile));
+  EXPECT_EQ(GridFillRows(reread), (FillRows{"ORA", "***", "ERA"}));
+  EXPECT_EQ(reread.Definitions(1, 1, Across), "Sessanta minuti");
+  EXPECT_EQ(reread.Definitions(1, 3, Across), "");
+  EXPECT_EQ(program.SlotWords(1, 3, Across), "ERA") << "the commit rebuilt the slots";
+}
+
+TEST_F(CompleteFillWindowTest, WithoutAFillTheMessageNamesTheHardestWordsAndTheGridStaysAsItWas) {
+  UseThreeLetterWords({"ABA", "ABB", "ABC", "ACA", "ACB", "ACC"});
+  PutRows({"...", "...", "..."});
+  const auto before = program.LayoutLines;
+  port.answers = {MessageAnswer::Ok};
+  RunCompleteFill(program, canvas, nullptr, settings);
+  ASSERT_EQ(port.shown.size(), 2u);
+  const std::string& text = port.shown[1].text;
+  EXPECT_EQ(text.find("Nessun riempimento completo è possibile"), 0u) << text;
+  EXPECT_NE(text.find("verticale ("), std::string::npos) << text;
+  EXPECT_NE(text.find("Lo schema resta com'era."), std::string::npos) << text;
+  EXPECT_EQ(program.LayoutLines, before);
+  EXPECT_FALSE(program.Modified);
+}
+
+TEST_F(CompleteFillWindowTest, LettersThatFitNoWordAreReportedBeforeAnySearch) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE"});
+  PutRows({"XYZ", "***", "..."});
+  port.answers = {MessageAnswer::Ok};
+  RunCompleteFill(program, canvas, nullptr, settings);
+  ASSERT_EQ(port.shown.size(), 2u);
+  EXPECT_EQ(
+      port.shown[1].text,
+      "Lo schema non si può riempire con le lettere già presenti:\rnessuna parola del vocabolario per il "
+      "1 orizzontale (1,1): 'XYZ'");
+  EXPECT_FALSE(program.Modified);
+}
+
+// Random seven-letter words: the all-white 7x7 grid has almost surely no
+// fill, and the search runs far longer than the test waits.
+TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTheWindowAnswered) {
+  std::mt19937_64 random(11);
+  std::set<std::string> words;
+  while (words.size() < 20000) {
+    std::string word;
+    for (int k = 0; k < 7; ++k) {
+      word += static_cast<char>('A' + random() % 26);
+    }
+    words.insert(word);
+  }
+  VocabularyWords vocabulary;
+  vocabulary[7].assign(words.begin(), words.end());
+  UseWords(vocabulary);
+  PutRows(FillRows(7, "......."));
+  const auto before = program.LayoutLines;
+  canvas.Clear();
+  const QImage blank = canvas.Image().copy();
+  port.answers = {MessageAnswer::Ok};
+
+  QString progressSeen;
+  bool gridShowedLetters = false;
+  int ticks = 0;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    ++ticks;
+    auto* window = qobject_cast<CompleteFillWindow*>(QApplication::activeModalWidget());
+    if (window == nullptr || !window->CancelButton()->isEnabled()) {
+      return;
+    }
+    progressSeen = window->ProgressText();
+    gridShowedLetters = gridShowedLetters || canvas.Image() != blank;
+    if (progressSeen.startsWith("Parole sistemate") && gridShowedLetters) {
+      QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+    }
+  });
+  driver.start(20);
+  const auto start = std::chrono::steady_clock::now();
+  RunCompleteFill(program, canvas, nullptr, settings);
+  driver.stop();
+
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "Annulla stopped the fill";
+  EXPECT_TRUE(progressSeen.startsWith("Parole sistemate: ")) << progressSeen.toStdString();
+  EXPECT_TRUE(gridShowedLetters) << "the best fill so far was drawn while the window was open";
+  EXPECT_GT(ticks, 2) << "the event loop kept running";
+  EXPECT_EQ(port.shown.size(), 1u) << "Annulla asks nothing more";
+  EXPECT_EQ(program.LayoutLines, before);
+  EXPECT_FALSE(program.Modified);
+}
+
+}  // namespace
+}  // namespace editor
