@@ -155,8 +155,8 @@ def main():
             ("unknown level", layout_text(["..."] * 3), ["--livello", "tutto"], 1, "livello sconosciuto"),
             ("bad seed", layout_text(["..."] * 3), ["--seme", "x1"], 1, "seme non valido"),
             ("zero time", layout_text(["..."] * 3), ["--tempo", "0"], 1, "tempo non valido"),
-            ("no fill exists", layout_text(["Q..", "...", "..Q"]), ["--livello", "comune"], 2, "nessun riempimento"),
-            ("time runs out", layout_text(["." * 15] * 3), ["--livello", "comune", "--tempo", "1"], 3, "tempo scaduto"),
+            ("no fill exists", layout_text(["Q..", "...", "..Q"]), ["--livello", "completo"], 2, "nessun riempimento"),
+            ("time runs out", layout_text(["." * 15] * 3), ["--livello", "completo", "--tempo", "1"], 3, "tempo scaduto"),
         ]
         for name, content, options, code, message in bad:
             source = folder / "bad.tvg"
