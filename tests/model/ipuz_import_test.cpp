@@ -68,7 +68,7 @@ TEST_F(TransferTest, AnAcceptedIpuzBecomesANewUnnamedCrosswordInTheScratchFile) 
   EXPECT_EQ(program.LayoutLines[4], "Dimensioni : 05x04");
   EXPECT_EQ(program.Definitions(1, 1, Across), "Animale fedele");
   EXPECT_EQ(program.Definitions(3, 4, Across), "Metallo giallo");
-  EXPECT_EQ(program.Definitions(4, 1, Down), "Più che aria") << "UTF-8 back to Windows-1252 bytes";
+  EXPECT_EQ(program.Definitions(4, 1, Down), "Pi\xF9 che aria") << "UTF-8 back to Windows-1252 bytes";
 
   FakeMessagePort otherPort;
   Program reloaded(ProgramKind::Solver, otherPort);
