@@ -89,6 +89,7 @@ footer{padding:8px 16px;font-size:.8rem;color:#777}
   var barra = document.getElementById("corrente");
   var esito = document.getElementById("esito");
   var tastiera = document.getElementById("tastiera");
+  var telefono = window.matchMedia("(max-width:640px)");
 
   function decodifica(testo, seme) {
     var b = atob(testo), k = seme >>> 0, out = "";
@@ -156,7 +157,8 @@ footer{padding:8px 16px;font-size:.8rem;color:#777}
       var parola = dati.parole[k];
       parola.celle.forEach(function (i) { celle[i].classList.add("parola"); });
       voci[k].classList.add("attiva");
-      if (voci[k].scrollIntoView) { voci[k].scrollIntoView({ block: "nearest" }); }
+      // On a phone the lists are below the grid: the bar shows the clue instead.
+      if (voci[k].scrollIntoView && !telefono.matches) { voci[k].scrollIntoView({ block: "nearest" }); }
       barra.textContent = parola.n + " " + (parola.d === 1 ? T.orizzontale : T.verticale) + ": " + parola.def;
     } else {
       barra.textContent = "";
