@@ -1,13 +1,115 @@
+// cruciverba converti INGRESSO USCITA: converts a crossword between the
+// layout file, ipuz, .puz and the web page, by the files' extensions, with
+// the checks and messages of the programs' menus. The output is written
+// all at once or not at all.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
+#include "model/crossword_transfer.h"
+#include "model/exchange_texts.h"
+#include "model/layout_file.h"
+#include "model/program.h"
+#include "model/word_slots.h"
 #include "subcommand.h"
 
 namespace cli {
+namespace {
 
-// Placeholder until the subcommand is written.
-int RunConvert(const std::vector<std::string>&) {
-  std::fputs("cruciverba converti: comando non ancora disponibile\n", stderr);
-  return ExitBadInput;
+namespace fs = std::filesystem;
+using crossword::ExchangeFormat;
+
+struct ProgramEnded {};
+
+// Messages go to stderr; a fatal one ends the conversion, not the process.
+class StderrPort : public crossword::MessagePort {
+ public:
+  crossword::MessageAnswer Show(const crossword::MessageBox& box) override {
+    std::fprintf(stderr, "cruciverba converti: %s\n", box.text.c_str());
+    return crossword::MessageAnswer::Ok;
+  }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
+};
+
+// A private folder for the scratch copy, removed with it at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "cruciverba-converti-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      path_ = pattern;
+    }
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) {
+      fs::remove_all(path_, ignored);
+    }
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool Convert(crossword::Program& program, const fs::path& input, ExchangeFormat from, const fs::path& output,
+             ExchangeFormat to) {
+  if (from == ExchangeFormat::Layout) {
+    if (!crossword::LoadCrossword(program, input)) {
+      return false;
+    }
+  } else if (!crossword::ImportCrossword(program, input)) {
+    return false;
+  }
+  crossword::RebuildDerivedArrays(program);
+  // The input's name is the title of what is written.
+  program.CurrentFile = input.string();
+  if (to == ExchangeFormat::Layout) {
+    return crossword::SaveCrossword(program, output);
+  }
+  return crossword::ExportCrossword(program, output);
+}
+
+}  // namespace
+
+int RunConvert(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 2) {
+    std::fputs("Uso: cruciverba converti INGRESSO USCITA\n", stderr);
+    return ExitBadInput;
+  }
+  const fs::path input = arguments[0];
+  const fs::path output = arguments[1];
+  StderrPort port;
+  const auto from = crossword::FormatOfPath(input);
+  const auto to = crossword::FormatOfPath(output);
+  if (!from || !to) {
+    port.Tell(crossword::exchange_texts::UnknownFormat);
+    return ExitBadInput;
+  }
+  if (*from == ExchangeFormat::WebPage) {
+    port.Tell(crossword::exchange_texts::CannotImportWebPage);
+    return ExitBadInput;
+  }
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    port.Tell(crossword::exchange_texts::WriteError);
+    return ExitBadInput;
+  }
+  crossword::Program program(crossword::ProgramKind::Solver, port);
+  crossword::HeadlessGridView view(program);
+  program.View = &view;
+  program.ScratchFile = scratch.path() / "_travo_.tmp";
+  try {
+    return Convert(program, input, *from, output, *to) ? ExitDone : ExitBadInput;
+  } catch (const ProgramEnded&) {
+    return ExitBadInput;
+  }
 }
 
 }  // namespace cli

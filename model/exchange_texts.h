@@ -1,0 +1,85 @@
+#pragma once
+
+// Every text the conversions to and from other crossword formats show, as
+// the user sees it (UTF-8).
+namespace crossword::exchange_texts {
+
+inline constexpr const char* UnknownFormat =
+    "Formato di file non riconosciuto: usare un file .tvg, .ipuz, .puz o .html.";
+inline constexpr const char* CannotImportWebPage = "Una pagina web non può essere importata.";
+inline constexpr const char* ReadError = "Errore di lettura del file!";
+inline constexpr const char* WriteError = "Errore di scrittura del file!";
+inline constexpr const char* NoSuchFile = "Errore: file inesistente!";
+inline constexpr const char* TooLarge = "Il file è troppo grande per essere un cruciverba.";
+
+inline constexpr const char* BadSizeBefore = "Dimensioni dello schema non ammesse (";
+inline constexpr const char* BadSizeAfter =
+    "): sono consentite da 3 a 25 caselle orizzontali e da 3 a 15 verticali.";
+inline constexpr const char* BadLetterBefore = "La casella di ";
+inline constexpr const char* BadLetterAfter =
+    " contiene caratteri non ammessi (ammessi solo caratteri alfabetici da A a Z).";
+inline constexpr const char* RebusBefore = "La casella di ";
+inline constexpr const char* RebusAfter =
+    " contiene più di una lettera: gli schemi con caselle a più lettere non possono essere importati.";
+inline constexpr const char* NumberingBefore =
+    "La numerazione del file non corrisponde a quella dello schema (casella di ";
+inline constexpr const char* NumberingAfter = ").";
+inline constexpr const char* ClueWithoutWordBefore = "La definizione ";
+inline constexpr const char* ClueWithoutWordAfter = " non corrisponde a nessuna parola dello schema.";
+inline constexpr const char* ClueTwiceAfter = " compare due volte nel file.";
+inline constexpr const char* ClueCharactersAfter = " contiene caratteri che non è possibile rappresentare.";
+inline constexpr const char* AuthorCharacters =
+    "L'autore contiene caratteri che non è possibile rappresentare.";
+inline constexpr const char* AcrossWord = " orizzontale";
+inline constexpr const char* DownWord = " verticale";
+inline constexpr const char* DroppedBefore = "Alcune parti del file non sono state importate: ";
+inline constexpr const char* DroppedAfter = ".";
+
+inline constexpr const char* IpuzNotJson =
+    "Il file non è un file ipuz valido (JSON danneggiato o incompleto).";
+inline constexpr const char* IpuzTooDeep = "Il file non è un file ipuz valido (struttura troppo annidata).";
+inline constexpr const char* IpuzNotCrossword = "Il file ipuz non contiene un cruciverba.";
+inline constexpr const char* IpuzWrongTypeBefore = "Il file ipuz non è valido: il campo \"";
+inline constexpr const char* IpuzWrongTypeAfter = "\" manca o ha un tipo errato.";
+inline constexpr const char* IpuzRagged =
+    "Lo schema del file ipuz non è rettangolare: mancano righe o caselle, o ce ne sono troppe.";
+inline constexpr const char* IpuzOmittedCellBefore = "La casella di ";
+inline constexpr const char* IpuzOmittedCellAfter =
+    " è omessa: gli schemi con caselle mancanti non possono essere importati.";
+inline constexpr const char* IpuzBars =
+    "Lo schema usa sbarre al posto delle caselle nere: non può essere importato.";
+inline constexpr const char* IpuzSolutionMismatchBefore =
+    "La soluzione del file non corrisponde allo schema (casella di ";
+inline constexpr const char* IpuzSolutionMismatchAfter = ").";
+inline constexpr const char* IpuzDirectionBefore = "Direzione delle definizioni sconosciuta: ";
+inline constexpr const char* IpuzBadClue =
+    "Il file ipuz non è valido: una definizione non ha numero o testo.";
+
+inline constexpr const char* PuzNotPuz = "Il file non è un file .puz valido.";
+inline constexpr const char* PuzTruncated = "Il file .puz è incompleto.";
+inline constexpr const char* PuzChecksum = "Il file .puz è danneggiato (somma di controllo errata).";
+inline constexpr const char* PuzScrambled = "Il file .puz ha la soluzione cifrata: non può essere importato.";
+inline constexpr const char* PuzRebus =
+    "Il file .puz contiene caselle con più lettere (rebus): non può essere importato.";
+inline constexpr const char* PuzClueCount =
+    "Il numero di definizioni del file .puz non corrisponde alle parole dello schema.";
+
+inline constexpr const char* IncompleteIpuz =
+    "Lo schema non è completo: il file ipuz è stato scritto senza soluzione (le lettere presenti restano "
+    "nello schema).";
+inline constexpr const char* IncompletePuz =
+    "Lo schema non è completo: nel file .puz le caselle senza lettera restano vuote anche nella soluzione.";
+inline constexpr const char* IncompleteWebPage =
+    "Lo schema non è completo: la pagina web si può creare solo per un cruciverba con tutte le lettere.";
+
+// Names of the parts of an ipuz file that are not kept.
+inline constexpr const char* DroppedNotes = "note";
+inline constexpr const char* DroppedStyles = "stili";
+inline constexpr const char* DroppedIntro = "introduzione";
+inline constexpr const char* DroppedExplanation = "spiegazioni";
+inline constexpr const char* DroppedCopyright = "copyright";
+inline constexpr const char* DroppedPublisher = "editore";
+inline constexpr const char* DroppedEnumerations = "enumerazioni";
+inline constexpr const char* DroppedOther = "altri campi";
+
+}  // namespace crossword::exchange_texts

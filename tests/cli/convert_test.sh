@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# cruciverba converti: conversions by extension, exit 0 on success and 1 on
+# a refused input, never a partial output.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+samples=$SOURCE_DIR/data/esempi
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$CRUCIVERBA" help | grep -q '^  converti ' || fail "help does not list converti"
+
+for sample in "$samples"/*.tvg; do
+  name=$(basename "$sample" .tvg)
+  "$CRUCIVERBA" converti "$sample" "$work/$name.ipuz" || fail "$name to ipuz"
+  "$CRUCIVERBA" converti "$work/$name.ipuz" "$work/$name-ipuz.tvg" || fail "$name from ipuz"
+  cmp -s "$sample" "$work/$name-ipuz.tvg" || fail "$name changed through ipuz"
+  "$CRUCIVERBA" converti "$sample" "$work/$name.puz" || fail "$name to puz"
+  "$CRUCIVERBA" converti "$work/$name.puz" "$work/$name-puz.tvg" || fail "$name from puz"
+  # .puz has no date: every line but the second comes back.
+  diff <(sed 2d "$sample") <(sed 2d "$work/$name-puz.tvg") >/dev/null || fail "$name changed through puz"
+  "$CRUCIVERBA" converti "$sample" "$work/$name.HTML" || fail "$name to html"
+  grep -q '<html lang="it">' "$work/$name.HTML" || fail "$name: no web page"
+done
+
+# Refused inputs: exit 1, a message, and an existing output left as it was.
+printf 'vecchio' >"$work/keep.tvg"
+head -c 200 "$work/primo.ipuz" >"$work/cut.ipuz"
+head -c 100 "$work/primo.puz" >"$work/cut.puz"
+for input in cut.ipuz cut.puz missing.ipuz; do
+  if "$CRUCIVERBA" converti "$work/$input" "$work/keep.tvg" 2>"$work/err"; then
+    fail "$input accepted"
+  else
+    status=$?
+    [[ $status -eq 1 ]] || fail "$input: exit $status"
+  fi
+  [[ -s "$work/err" ]] || fail "$input: no message"
+  [[ $(cat "$work/keep.tvg") == vecchio ]] || fail "$input: output touched"
+done
+if "$CRUCIVERBA" converti "$work/primo.ipuz" "$work/out.doc" 2>"$work/err"; then fail "doc accepted"; fi
+grep -q 'Formato di file non riconosciuto' "$work/err" || fail "no message for an unknown extension"
+[[ ! -e "$work/out.doc" ]] || fail "out.doc written"
+if "$CRUCIVERBA" converti "$work/primo.HTML" "$work/x.tvg" 2>"$work/err"; then fail "html accepted as input"; fi
+if "$CRUCIVERBA" converti onlyone 2>/dev/null; then fail "one argument accepted"; fi
+ls -a "$work" | grep -q '^\..*XXXXXX\|^\.keep' && fail "temporary file left behind"
+
+if [[ $failures -eq 0 ]]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; exit 1; fi

@@ -1,0 +1,140 @@
+#include "dialogs/exchange_dialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fake_message_port.h"
+#include "layout_text.h"
+#include "model/ipuz_format.h"
+#include "temp_dir.h"
+
+namespace dialogs {
+namespace {
+
+namespace fs = std::filesystem;
+using crossword::testing::FakeMessagePort;
+using crossword::testing::PutGrid;
+using crossword::testing::ReadBytes;
+using crossword::testing::TempDir;
+using crossword::testing::WriteBytes;
+
+// A chooser that answers with a fixed name and remembers what it was asked.
+struct ScriptedChooser {
+  QString answer;
+  QString caption, proposal, filter;
+  bool forSaving = false;
+  int calls = 0;
+
+  FileChooser Get() {
+    return [this](QWidget*, const QString& c, const QString& p, const QString& f, bool s) {
+      ++calls, caption = c, proposal = p, filter = f, forSaving = s;
+      return answer;
+    };
+  }
+};
+
+class ExchangeDialogsTest : public ::testing::Test {
+ protected:
+  ExchangeDialogsTest() {
+    program.ScratchFile = dir / "_travo_.tmp";
+    program.View = &view;
+    PutGrid(program, {"MARE", "ALI*", "RODI"});
+    program.Definitions(1, 1, crossword::Across) = "Distesa salata";
+    program.CurrentFile = (dir / "mio.tvg").string();
+  }
+  QString Path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+
+  TempDir dir;
+  FakeMessagePort port;
+  crossword::Program program{crossword::ProgramKind::Editor, port};
+  crossword::HeadlessGridView view{program};
+  ScriptedChooser chooser;
+};
+
+TEST_F(ExchangeDialogsTest, ExportProposesTheCrosswordsNameAndAddsTheExtension) {
+  chooser.answer = Path("uscita");
+  ASSERT_TRUE(ExportIpuz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(chooser.caption, "Esporta ipuz");
+  EXPECT_EQ(chooser.proposal, Path("mio.ipuz"));
+  EXPECT_EQ(chooser.filter, "Cruciverba ipuz (*.ipuz)");
+  EXPECT_TRUE(chooser.forSaving);
+  EXPECT_TRUE(crossword::ReadIpuz(ReadBytes(dir / "uscita.ipuz")).crossword);
+
+  chooser.answer = Path("pagina");
+  ASSERT_TRUE(ExportWebPage(program, nullptr, chooser.Get()));
+  EXPECT_EQ(ReadBytes(dir / "pagina.html").rfind("<!DOCTYPE html>", 0), 0u);
+  chooser.answer = Path("vecchio.puz");
+  ASSERT_TRUE(ExportPuz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(ReadBytes(dir / "vecchio.puz").substr(2, 11), "ACROSS&DOWN");
+  EXPECT_TRUE(port.shown.empty());
+}
+
+TEST_F(ExchangeDialogsTest, ReplacingAFileIsAskedAndCancelKeepsIt) {
+  WriteBytes(dir / "c.ipuz", "mio");
+  chooser.answer = Path("c.ipuz");
+  port.answers.push_back(crossword::MessageAnswer::Cancel);
+  EXPECT_FALSE(ExportIpuz(program, nullptr, chooser.Get()));
+  ASSERT_EQ(port.shown.size(), 1u);
+  EXPECT_EQ(port.shown[0].text, "Il file c.ipuz esiste già; vuoi riscriverlo?");
+  EXPECT_EQ(port.shown[0].title, "Salvataggio file");
+  EXPECT_EQ(ReadBytes(dir / "c.ipuz"), "mio");
+  port.answers.push_back(crossword::MessageAnswer::Ok);
+  EXPECT_TRUE(ExportIpuz(program, nullptr, chooser.Get()));
+  EXPECT_NE(ReadBytes(dir / "c.ipuz"), "mio");
+}
+
+TEST_F(ExchangeDialogsTest, CancellingTheChooserDoesNothing) {
+  chooser.answer.clear();
+  EXPECT_FALSE(ExportPuz(program, nullptr, chooser.Get()));
+  EXPECT_FALSE(ImportPuz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(chooser.calls, 2);
+  EXPECT_TRUE(port.shown.empty());
+  EXPECT_EQ(program.CurrentFile, (dir / "mio.tvg").string());
+}
+
+TEST_F(ExchangeDialogsTest, ImportOpensANewCrosswordOrRefusesWithAMessage) {
+  chooser.answer = Path("uscita.ipuz");
+  ASSERT_TRUE(ExportIpuz(program, nullptr, chooser.Get()));
+  port.shown.clear();
+  program.Definitions(1, 1, crossword::Across) = "cambiata dopo";
+  ASSERT_TRUE(ImportIpuz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(chooser.caption, "Importa ipuz");
+  EXPECT_FALSE(chooser.forSaving);
+  EXPECT_EQ(program.CurrentFile, "NUOVOSCH.TVG");
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Distesa salata");
+
+  WriteBytes(dir / "rotto.puz", "ACROSS");
+  chooser.answer = Path("rotto.puz");
+  EXPECT_FALSE(ImportPuz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Il file non è un file .puz valido."});
+}
+
+// The real chooser, driven as a user would: type a name, press the button.
+TEST_F(ExchangeDialogsTest, TheQtChooserIsItalianAndReturnsTheTypedName) {
+  QString labels;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    labels = dialog->labelText(QFileDialog::FileName) + "|" + dialog->labelText(QFileDialog::Accept) + "|" +
+             dialog->labelText(QFileDialog::Reject) + "|" + dialog->windowTitle();
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "mio.puz");
+    name->setText("scelto.puz");
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+  });
+  ASSERT_TRUE(ExportPuz(program, nullptr));
+  EXPECT_EQ(labels, "Nome file:|&Salva|&Annulla|Esporta .puz");
+  EXPECT_TRUE(fs::exists(dir / "scelto.puz"));
+}
+
+}  // namespace
+}  // namespace dialogs

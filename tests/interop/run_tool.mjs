@@ -1,0 +1,22 @@
+// Runs the cruciverba tool and the places the tests need.
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+export const sourceDir = process.env.SOURCE_DIR;
+export const samplesDir = join(sourceDir, "data", "esempi");
+
+export function samples() {
+  return readdirSync(samplesDir).filter((name) => name.endsWith(".tvg")).map((name) => join(samplesDir, name));
+}
+
+export function scratchDir() {
+  return mkdtempSync(join(tmpdir(), "cruciverba-interop-"));
+}
+
+// The tool's exit code and what it told on stderr.
+export function convert(input, output) {
+  const run = spawnSync(process.env.CRUCIVERBA, ["converti", input, output], { encoding: "utf8" });
+  return { status: run.status, stderr: run.stderr };
+}
