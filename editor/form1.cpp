@@ -9,6 +9,7 @@
 
 #include <random>
 
+#include "complete_fill_window.h"
 #include "dialogs/travo_def.h"
 #include "extraction_host.h"
 #include "form1_texts.h"
@@ -19,6 +20,7 @@
 #include "platform/help_viewer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
+#include "platform/vocabulary_menu.h"
 #include "platform/word_hover.h"
 #include "render/bitmap_export.h"
 #include "words_table.h"
@@ -30,8 +32,8 @@ namespace texts = form1_texts;
 using crossword::SizeChange;
 
 constexpr frame::FrameTexts WindowTexts{texts::DesignCaption, texts::PanelDesignCaption, texts::IdleStatus,
-                                       texts::LogoFile,      texts::AboutTitle,         texts::AboutText,
-                                       ":/icons/about.png",  texts::NewCrosswordFile};
+                                        texts::LogoFile,      texts::AboutTitle,         texts::AboutText,
+                                        ":/icons/about.png",  texts::NewCrosswordFile};
 
 // Left to right; Command3D15 takes the place of the editing buttons during
 // the print preview.
@@ -89,31 +91,45 @@ void Form1::BuildCommands() {
            OpenItem(),
            SaveItem(),
            SaveAsItem(),
+           {nullptr, nullptr, {}, {}},
+           ImportIpuzItem(),
+           ImportPuzItem(),
+           ExportIpuzItem(),
+           ExportPuzItem(),
+           ExportWebPageItem(),
            {"Meno3", nullptr, {}, {}},
            PreviewItem(),
            PrintItem(),
            {nullptr, nullptr, {}, {}},
            ExitItem()});
-  QMenu* edit = AddMenu(
-      "&Edit", "MenuEdit",
-      {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
-       {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
-       {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
-       {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
-       {nullptr, nullptr, {}, {}},
-       {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
-       {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
-       {nullptr, nullptr, {}, {}},
-       {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
-       {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"), [this] { ShowWordsTable(); }}});
-  QMenu* utilities = AddMenu("&Utilita'", "MenuUtiliti",
-                             {{"MenuFont", "Scegli &Font ...", {},
-                               [this] {
-                                 program_.ToolMode = 0;
-                                 ChooseFont();
-                               }},
-                              {nullptr, nullptr, {}, {}},
-                              {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }}});
+  QMenu* edit =
+      AddMenu("&Edit", "MenuEdit",
+              {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
+               {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
+               {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
+               {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
+               {nullptr, nullptr, {}, {}},
+               {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
+               {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
+               {nullptr, nullptr, {}, {}},
+               {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
+               {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"),
+                [this] { ShowWordsTable(); }}});
+  QMenu* utilities =
+      AddMenu("&Utilita'", "MenuUtiliti",
+              {{"MenuFont",
+                "Scegli &Font ...",
+                {},
+                [this] {
+                  program_.ToolMode = 0;
+                  ChooseFont();
+                }},
+               {nullptr, nullptr, {}, {}},
+               {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }},
+               {nullptr, nullptr, {}, {}},
+               {"MenuRiempi", texts::CompleteFillItem, QKeySequence("Ctrl+R"),
+                [this] { RunCompleteFill(program_, *Canvas(), this); }}});
+  platform::AddVocabularyMenu(*utilities, program_);
   AddMenu("&Help", "MenuHelp",
           {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
            {nullptr, nullptr, {}, {}},
@@ -246,8 +262,9 @@ void Form1::ShowWordsTable() {
 }
 
 void Form1::ExportGridBitmap() {
-  render::ExportGridBitmap(program_, Canvas()->Image(), LastBitmapName,
-                          Options().workingDirectory.isEmpty() ? Options().programDirectory : Options().workingDirectory);
+  render::ExportGridBitmap(
+      program_, Canvas()->Image(), LastBitmapName,
+      Options().workingDirectory.isEmpty() ? Options().programDirectory : Options().workingDirectory);
 }
 
 void Form1::EditWordAt(int col, int row, int dir) {

@@ -29,6 +29,9 @@ inline constexpr const char* AcrossTooLong =
 inline constexpr const char* DownTooLong =
     "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera sotto.";
 
+// Utilita' menu.
+inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";
+
 // About box.
 inline constexpr const char* AboutTitle = "Info su Quadrivo";
 inline constexpr const char* AboutText =

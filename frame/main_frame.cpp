@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "dialogs/exchange_dialogs.h"
+#include "dialogs/exchange_dialogs_texts.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
@@ -61,7 +63,8 @@ MainFrame::MainFrame(crossword::Program& program, StartOptions options, const Fr
 
   connect(canvas_, &platform::PersistentCanvas::mousePressed, this,
           [this](Qt::MouseButton button, int x, int y) { GridMouseDown(button, x, y); });
-  connect(canvas_, &platform::PersistentCanvas::mouseMoved, this, [this](int x, int y) { GridMouseMove(x, y); });
+  connect(canvas_, &platform::PersistentCanvas::mouseMoved, this,
+          [this](int x, int y) { GridMouseMove(x, y); });
   connect(canvas_, &platform::PersistentCanvas::resized, this, &MainFrame::OnCanvasResized);
   connect(strip_, &platform::HintStrip::panelMouseMoved, this, [this] {
     strip_->HideHint();
@@ -131,6 +134,46 @@ platform::MenuItem MainFrame::FontItem() {
   return {"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }};
 }
 
+platform::MenuItem MainFrame::ImportIpuzItem() {
+  return {"MenuImportaIpuz", dialogs::exchange_texts::MenuImportIpuz, {}, [this] {
+            Import([](crossword::Program& program, QWidget* parent) {
+              return dialogs::ImportIpuz(program, parent);
+            });
+          }};
+}
+platform::MenuItem MainFrame::ImportPuzItem() {
+  return {"MenuImportaPuz", dialogs::exchange_texts::MenuImportPuz, {}, [this] {
+            Import([](crossword::Program& program, QWidget* parent) {
+              return dialogs::ImportPuz(program, parent);
+            });
+          }};
+}
+platform::MenuItem MainFrame::ExportIpuzItem() {
+  return {"MenuEsportaIpuz", dialogs::exchange_texts::MenuExportIpuz, {}, [this] {
+            dialogs::ExportIpuz(program_, this);
+          }};
+}
+platform::MenuItem MainFrame::ExportPuzItem() {
+  return {"MenuEsportaPuz", dialogs::exchange_texts::MenuExportPuz, {}, [this] {
+            dialogs::ExportPuz(program_, this);
+          }};
+}
+platform::MenuItem MainFrame::ExportWebPageItem() {
+  return {"MenuEsportaWeb", dialogs::exchange_texts::MenuExportWebPage, {}, [this] {
+            dialogs::ExportWebPage(program_, this);
+          }};
+}
+
+void MainFrame::Import(Importer import) {
+  if (!PrepareForAnotherCrossword()) {
+    return;
+  }
+  if (import(program_, this)) {
+    OnImported();
+  }
+  HandBack();
+}
+
 void MainFrame::SetOpenCrosswordCommands(std::vector<int> buttons, std::vector<QMenu*> menus) {
   openButtons_ = std::move(buttons);
   openMenus_ = std::move(menus);
@@ -148,7 +191,9 @@ void MainFrame::SetPointer(int shape) { platform::SetScreenPointer(program_, sha
 void MainFrame::ShowHint(const QString& text, int x, int y) { strip_->ShowHint(text, x, y); }
 void MainFrame::HideHint() { strip_->HideHint(); }
 void MainFrame::SetStatus(const QString& text) { strip_->SetStatus(text); }
-QString MainFrame::DataFile(const QString& name) const { return QDir(options_.programDirectory).filePath(name); }
+QString MainFrame::DataFile(const QString& name) const {
+  return QDir(options_.programDirectory).filePath(name);
+}
 
 void MainFrame::StartUp() {
   platform::StartProgram(program_, options_);
@@ -229,8 +274,11 @@ void MainFrame::RefreshCommandState() {
   for (int number : openButtons_) {
     commands_[number]->setVisible(open);
   }
-  for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima"}) {
-    Action(name)->setEnabled(open);
+  for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima", "MenuEsportaIpuz",
+                           "MenuEsportaPuz", "MenuEsportaWeb", "MenuEsportaPdf"}) {
+    if (QAction* action = Action(name)) {
+      action->setEnabled(open);
+    }
   }
   for (QMenu* menu : openMenus_) {
     menu->menuAction()->setEnabled(open);

@@ -124,6 +124,12 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   platform::MenuItem PrintItem();
   platform::MenuItem ExitItem();
   platform::MenuItem FontItem();
+  // Imports open the crossword as a new, unnamed one; exports need one open.
+  platform::MenuItem ImportIpuzItem();
+  platform::MenuItem ImportPuzItem();
+  platform::MenuItem ExportIpuzItem();
+  platform::MenuItem ExportPuzItem();
+  platform::MenuItem ExportWebPageItem();
 
   // Once the menus are built: which commands and menus need an open
   // crossword, and which go away during the print preview.
@@ -152,6 +158,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   virtual void GridMouseMove(int x, int y) = 0;
   // The command-line file was just opened into the scratch copy.
   virtual void OnCommandLineFileOpened() {}
+  // A crossword was imported into the scratch copy.
+  virtual void OnImported() {}
   virtual void OnHandBack() {}
   virtual void OnPreviewClosed() {}
   virtual void OnSaved() {}
@@ -173,6 +181,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   void OnCanvasResized();
   void PlaceLogo();
   void OpenCommandLineFile();
+  using Importer = bool (*)(crossword::Program&, QWidget*);
+  void Import(Importer import);
 
   StartOptions options_;
   const FrameTexts& texts_;

@@ -28,6 +28,13 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# Debian's nodejs leaves npm to a package of its own; a nodejs that brings
+# its own npm conflicts with that package.
+if ! command -v npm >/dev/null; then
+  echo "setup: installing npm"
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends npm >/dev/null
+fi
+
 # npm data packages: "name@version sha256" per line, unpacked into
 # .deps/npm/<name with / as __>/ (the package's own files, no dependencies).
 deps=.deps/npm

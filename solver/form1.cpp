@@ -13,6 +13,7 @@
 #include "model/solving.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
+#include "platform/vocabulary_menu.h"
 #include "platform/word_hover.h"
 
 namespace solver {
@@ -20,9 +21,9 @@ namespace {
 
 namespace texts = form1_texts;
 
-constexpr frame::FrameTexts WindowTexts{texts::DesignCaption, texts::PanelDesignCaption, texts::IdleStatus,
-                                       texts::LogoFile,      texts::AboutTitle,         texts::AboutText,
-                                       ":/icons/dipanero.xpm", texts::NewCrosswordFile};
+constexpr frame::FrameTexts WindowTexts{texts::DesignCaption,   texts::PanelDesignCaption, texts::IdleStatus,
+                                        texts::LogoFile,        texts::AboutTitle,         texts::AboutText,
+                                        ":/icons/dipanero.xpm", texts::NewCrosswordFile};
 
 constexpr platform::ToolbarButton Toolbar[] = {
     {10, 180, 375, "Apri cruciverba ", " Apri cruciverba ", "apri", true},
@@ -72,14 +73,27 @@ void Form1::BuildCommands() {
                             {15, [this] { ClosePreview(); }},
                         });
   AddMenu("&File", "MenuFile",
-          {OpenItem(), SaveItem(), SaveAsItem(), {"Meno3", nullptr, {}, {}}, PreviewItem(), PrintItem(),
-           {"MenuMeno2", nullptr, {}, {}}, ExitItem()});
+          {OpenItem(),
+           SaveItem(),
+           SaveAsItem(),
+           {nullptr, nullptr, {}, {}},
+           ImportIpuzItem(),
+           ImportPuzItem(),
+           ExportIpuzItem(),
+           ExportPuzItem(),
+           ExportWebPageItem(),
+           {"Meno3", nullptr, {}, {}},
+           PreviewItem(),
+           PrintItem(),
+           {"MenuMeno2", nullptr, {}, {}},
+           ExitItem()});
   QMenu* utilities =
       AddMenu("&Utilita'", "MenuUtil",
               {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
                {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
                {"Meno5", nullptr, {}, {}},
                FontItem()});
+  platform::AddVocabularyMenu(*utilities, program_);
   AddMenu("&Help", "MenuHelp",
           {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
            {"MenuMeno1", nullptr, {}, {}},
@@ -90,6 +104,11 @@ void Form1::BuildCommands() {
 
 void Form1::OnCommandLineFileOpened() {
   program_.Modified = false;
+  program_.ToolMode = 1;
+  program_.StartTime = clock_();
+}
+
+void Form1::OnImported() {
   program_.ToolMode = 1;
   program_.StartTime = clock_();
 }
@@ -157,7 +176,8 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     ShowAnswerDialog();
   }
   program_.Modified = true;
-  crossword::WriteAnswer(program_, cell->col, cell->row, dir, program_.AnswerWords(cell->col, cell->row, dir));
+  crossword::WriteAnswer(program_, cell->col, cell->row, dir,
+                         program_.AnswerWords(cell->col, cell->row, dir));
   crossword::ReloadThroughScratch(program_);
 }
 

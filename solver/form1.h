@@ -33,6 +33,7 @@ class Form1 : public frame::MainFrame {
 
  protected:
   void OnCommandLineFileOpened() override;
+  void OnImported() override;
   void OnHandBack() override;
   void OnPreviewClosed() override;
   void OnSaved() override;
