@@ -86,22 +86,7 @@ void Form1::BuildCommands() {
       RunSizeChange(change);
     };
   };
-  AddMenu("&File", "MenuFile",
-          {{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }},
-           OpenItem(),
-           SaveItem(),
-           SaveAsItem(),
-           {nullptr, nullptr, {}, {}},
-           ImportIpuzItem(),
-           ImportPuzItem(),
-           ExportIpuzItem(),
-           ExportPuzItem(),
-           ExportWebPageItem(),
-           {"Meno3", nullptr, {}, {}},
-           PreviewItem(),
-           PrintItem(),
-           {nullptr, nullptr, {}, {}},
-           ExitItem()});
+  AddFileMenu({{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }}});
   QMenu* edit =
       AddMenu("&Edit", "MenuEdit",
               {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},

@@ -106,6 +106,26 @@ QMenu* MainFrame::AddMenu(const char* title, const char* objectName,
   return menu;
 }
 
+QMenu* MainFrame::AddFileMenu(std::initializer_list<platform::MenuItem> leading) {
+  QMenu* menu = AddMenu("&File", "MenuFile", leading);
+  platform::AddMenuItems(*menu, {OpenItem(),
+                                 SaveItem(),
+                                 SaveAsItem(),
+                                 {nullptr, nullptr, {}, {}},
+                                 ImportIpuzItem(),
+                                 ImportPuzItem(),
+                                 ExportIpuzItem(),
+                                 ExportPuzItem(),
+                                 ExportWebPageItem(),
+                                 {"Meno3", nullptr, {}, {}},
+                                 PreviewItem(),
+                                 PrintItem(),
+                                 {"MenuMeno2", nullptr, {}, {}},
+                                 ExitItem()});
+  Meno3 = findChild<QAction*>("Meno3");
+  return menu;
+}
+
 platform::MenuItem MainFrame::OpenItem() {
   return {"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }};
 }

@@ -116,7 +116,9 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   // entry with number 15) and connects each click.
   void BuildToolbar(std::span<const platform::ToolbarButton> toolbar, const Clicks& clicks);
   QMenu* AddMenu(const char* title, const char* objectName, std::initializer_list<platform::MenuItem> items);
-  // The entries every File menu has, in their order.
+  // The File menu: `leading` (the editor's Nuovo), then what both programs
+  // offer: open, save, import and export, preview, print, exit.
+  QMenu* AddFileMenu(std::initializer_list<platform::MenuItem> leading);
   platform::MenuItem OpenItem();
   platform::MenuItem SaveItem();
   platform::MenuItem SaveAsItem();

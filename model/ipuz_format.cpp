@@ -7,6 +7,7 @@
 #include <set>
 
 #include "exchange_texts.h"
+#include "html_text.h"
 #include "windows1252.h"
 
 namespace crossword {
@@ -29,27 +30,6 @@ struct Refusal {
 }
 
 // Writing ------------------------------------------------------------------
-
-// Clues may hold HTML for other readers: our "<", ">" and "&" are text.
-std::string EscapeHtml(const std::string& utf8) {
-  std::string out;
-  for (char ch : utf8) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += ch;
-    }
-  }
-  return out;
-}
 
 ordered_json Letter(char ch) { return std::string(1, ch); }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "web_page_texts.h"
+#include "html_text.h"
 #include "windows1252.h"
 
 namespace crossword {
@@ -285,29 +286,6 @@ footer{padding:8px 16px;font-size:.8rem;color:#777}
 </body>
 </html>
 )PAGE";
-
-std::string EscapeHtml(const std::string& utf8) {
-  std::string out;
-  for (char ch : utf8) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += ch;
-    }
-  }
-  return out;
-}
 
 // The template with each {{NAME}} replaced by its value, in one pass, so a
 // value that looks like a hole stays as it is.

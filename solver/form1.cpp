@@ -72,21 +72,7 @@ void Form1::BuildCommands() {
                             {14, [this] { ShowPreview(); }},
                             {15, [this] { ClosePreview(); }},
                         });
-  AddMenu("&File", "MenuFile",
-          {OpenItem(),
-           SaveItem(),
-           SaveAsItem(),
-           {nullptr, nullptr, {}, {}},
-           ImportIpuzItem(),
-           ImportPuzItem(),
-           ExportIpuzItem(),
-           ExportPuzItem(),
-           ExportWebPageItem(),
-           {"Meno3", nullptr, {}, {}},
-           PreviewItem(),
-           PrintItem(),
-           {"MenuMeno2", nullptr, {}, {}},
-           ExitItem()});
+  AddFileMenu({});
   QMenu* utilities =
       AddMenu("&Utilita'", "MenuUtil",
               {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
