@@ -6,6 +6,7 @@ printing through a real queue."""
 import re
 import subprocess
 import xml.etree.ElementTree as ElementTree
+from pathlib import Path
 
 # Pixels per point of the rendering the grid lines are found in.
 SCALE = 3
@@ -163,7 +164,7 @@ def check_grid_between(pdf, page, top, bottom, solution_rows):
 
 def read_tvg_rows(path):
     """The content characters of a layout file's grid, one string a row."""
-    lines = open(path, "rb").read().decode("cp1252").split("\r\n")
+    lines = Path(path).read_bytes().decode("cp1252").split("\r\n")
     cols, rows = (int(n) for n in re.search(r"(\d+)x(\d+)", lines[3]).groups())
     return ["".join(chr(ord(line[j]) - 5) for j in range(0, 2 * cols, 2)) for line in lines[4:4 + rows]]
 
@@ -176,4 +177,4 @@ def write_tvg(path, rows, definitions=()):
         text += "".join(chr(ord(ch) + 5) + ("*" if ch == "*" else ".") for ch in row) + "\r\n"
     for record in definitions:
         text += record + "\r\n"
-    open(path, "wb").write(text.encode("cp1252"))
+    Path(path).write_bytes(text.encode("cp1252"))
