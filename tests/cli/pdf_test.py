@@ -22,13 +22,13 @@ SAMPLES = Path(os.environ["BIN_DIR"]) / "esempi"
 NINE_BY_FIVE = ["CANE*GATO", "ARIA*ERBA", "SOLE*ROMA", "A*TRAVE*M", "LUNA*MARE"]
 
 
-def run(*arguments, limit_file_size=None):
+def run(*arguments, limit_file_size=None, env=None):
     def limited():
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
 
     return subprocess.run([TOOL, "pdf", *map(str, arguments)], capture_output=True, text=True, timeout=60,
-                          preexec_fn=limited if limit_file_size else None)
+                          preexec_fn=limited if limit_file_size else None, env=env)
 
 
 class PdfPagesTest(unittest.TestCase):
@@ -86,10 +86,12 @@ class PdfPagesTest(unittest.TestCase):
             self.assertEqual(problems, [])
             self.assertLess(solved.cell_width(), puzzle.cell_width())
 
-    def test_the_page_has_the_same_cells_from_the_same_crossword_every_time(self):
-        first = self.assertGridPage(self.export(self.nine), 1, "ORIZZONTALI:", NINE_BY_FIVE)
-        again = self.assertGridPage(self.export(self.nine, "--soluzione"), 1, "ORIZZONTALI:", NINE_BY_FIVE)
-        self.assertAlmostEqual(first.cell_width(), again.cell_width(), delta=0.01 * first.cell_width())
+    def test_no_display_and_no_platform_setting_are_needed(self):
+        bare = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY")}
+        out = self.dir / "senza_schermo.pdf"
+        result = run(self.nine, out, "--schema", env=bare)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(pdf_boxes.pages(out), 1)
 
 
 class PdfBadInputTest(unittest.TestCase):
