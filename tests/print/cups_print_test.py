@@ -240,6 +240,14 @@ class CupsPrintTest(unittest.TestCase):
         smallest, largest = min(cells.values()), max(cells.values())
         self.assertLessEqual(largest - smallest, 0.01 * smallest, cells)
 
+    def test_a_wide_nine_by_five_crossword_prints_with_square_cells(self):
+        rows = ["CANE*GATO", "ARIA*ERBA", "SOLE*ROMA", "A*TRAVE*M", "LUNA*MARE"]
+        crossword = self.root / "nove.tvg"
+        pdf_boxes.write_tvg(crossword, rows)
+        pdf = self.print_with(QUADRIVO, crossword, 1280, 1024)
+        problems, _ = pdf_boxes.check_grid_page(pdf, 1, "ORIZZONTALI:", rows)
+        self.assertEqual(problems, [], self.cups.log())
+
     def test_the_solver_prints_the_players_letters_right_or_wrong(self):
         lines = (SAMPLES / "terzo.tvg").read_bytes().decode("cp1252").split("\r\n")
         rows = pdf_boxes.read_tvg_rows(SAMPLES / "terzo.tvg")
