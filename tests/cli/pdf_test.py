@@ -12,6 +12,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(os.environ["SOURCE_DIR"]) / "tests" / "print"))
 import pdf_boxes  # noqa: E402
 

@@ -21,6 +21,8 @@ import time
 import unittest
 from pathlib import Path
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import pdf_boxes  # noqa: E402
 
