@@ -40,7 +40,9 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   const bool editor = program.Kind == crossword::ProgramKind::Editor;
   setObjectName("PdfExportDialog");
   setWindowTitle(editor ? texts::EditorCaption : texts::SolverCaption);
-  setFixedSize(388, 254);
+  // The solver has no choice to make: its controls move up into that row.
+  const int shift = editor ? 0 : -24;
+  setFixedSize(388, 254 + shift);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);
@@ -56,28 +58,28 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   contentLabel->setVisible(editor);
   Combo1->setVisible(editor);
 
-  (new QLabel(save_texts::NameLabel, this))->setGeometry(57, 30, 64, 16);
+  (new QLabel(save_texts::NameLabel, this))->setGeometry(57, shift + 30, 64, 16);
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
-  Text1->setGeometry(12, 42, 163, 19);
+  Text1->setGeometry(12, shift + 42, 163, 19);
   auto* files = new QListWidget(this);
   files->setObjectName("File1");
-  files->setGeometry(12, 72, 163, 171);
-  (new QLabel(save_texts::DirectoryLabel, this))->setGeometry(252, 30, 58, 13);
+  files->setGeometry(12, shift + 72, 163, 171);
+  (new QLabel(save_texts::DirectoryLabel, this))->setGeometry(252, shift + 30, 58, 13);
   auto* directories = new QListWidget(this);
   directories->setObjectName("Dir1");
-  directories->setGeometry(189, 42, 190, 107);
+  directories->setGeometry(189, shift + 42, 190, 107);
   auto* drives = new QComboBox(this);
   drives->setObjectName("Drive1");
-  drives->setGeometry(189, 162, 190, 21);
+  drives->setGeometry(189, shift + 162, 190, 21);
   auto* ok = new platform::SSCommand("Command3D1", this);
   ok->setText(save_texts::Ok);
   ok->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  ok->setGeometry(300, 195, 76, 25);
+  ok->setGeometry(300, shift + 195, 76, 25);
   auto* cancel = new platform::SSCommand("Command3D2", this);
   cancel->setText(save_texts::Cancel);
   cancel->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  cancel->setGeometry(300, 222, 76, 25);
+  cancel->setGeometry(300, shift + 222, 76, 25);
 
   lists_ = new FileLists(drives, directories, files, program_.Messages, this);
   // The list shows the folder's crosswords: picking one proposes its page.
