@@ -14,13 +14,11 @@ namespace render {
 
 namespace texts = print_texts;
 
-QString FallbackPdfFile(const crossword::Program& program) { return PdfBesideCrossword(program); }
-
 PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date) {
   PrintOutcome outcome;
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
   if (printerInfo.isNull()) {
-    outcome.pdfFile = FallbackPdfFile(program);
+    outcome.pdfFile = PdfBesideCrossword(program);
     outcome.printed = WritePdfFile(program, outcome.pdfFile, date, PageChoice::Solution);
     return outcome;
   }

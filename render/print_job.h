@@ -15,13 +15,9 @@ struct PrintOutcome {
   QString printerName;
 };
 
-// Where the page goes when no printer is installed: beside the crossword,
-// with its name and the extension ".pdf" (a bare name is relative to the
-// current directory, the program directory).
-QString FallbackPdfFile(const crossword::Program& program);
-
 // Prints the program's page at once, without a dialog, on A4 on the default
-// printer, or into FallbackPdfFile (written safely) when none is installed.
+// printer, or when none is installed into the PDF file beside the crossword
+// (PdfBesideCrossword), written safely.
 // The page is the same whatever the window's size. The crossword is not
 // touched whatever happens.
 PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date);
