@@ -22,6 +22,9 @@ SAMPLES = Path(os.environ["BIN_DIR"]) / "esempi"
 
 # 9 x 5 with black cells, every word of two letters or more.
 NINE_BY_FIVE = ["CANE*GATO", "ARIA*ERBA", "SOLE*ROMA", "A*TRAVE*M", "LUNA*MARE"]
+# The largest grid, so the smallest cells, with numbers of three digits:
+# the widest letters (M, W) beside them.
+LARGEST = ["".join("*" if (c * 7 + r * 3) % 11 == 0 else "MW"[(c + r) % 2] for c in range(25)) for r in range(15)]
 
 
 def run(*arguments, limit_file_size=None, env=None):
@@ -40,6 +43,8 @@ class PdfPagesTest(unittest.TestCase):
         self.nine = self.dir / "nove.tvg"
         pdf_boxes.write_tvg(self.nine, NINE_BY_FIVE)
         self.terzo = SAMPLES / "terzo.tvg"
+        self.largest = self.dir / "grande.tvg"
+        pdf_boxes.write_tvg(self.largest, LARGEST)
 
     def tearDown(self):
         self.folder.cleanup()
@@ -56,11 +61,12 @@ class PdfPagesTest(unittest.TestCase):
         return found
 
     def test_the_solution_shows_every_letter_inside_a_square_cell_clear_of_the_numbers(self):
-        for tvg in (self.nine, self.terzo):
+        for tvg in (self.nine, self.terzo, self.largest):
             rows = pdf_boxes.read_tvg_rows(tvg)
             for options in ((), ("--soluzione",)):
                 pdf = self.export(tvg, *options)
-                self.assertEqual(pdf_boxes.pages(pdf), 1)
+                # The lists of the largest grid run on to a second sheet.
+                self.assertEqual(pdf_boxes.pages(pdf), 2 if tvg == self.largest else 1)
                 self.assertGridPage(pdf, 1, "ORIZZONTALI:", rows)
 
     def test_the_puzzle_shows_numbers_and_lists_but_no_letter_of_the_solution(self):
