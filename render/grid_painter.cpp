@@ -14,8 +14,8 @@ void FillBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor
 }
 
 // Outline drawn on both corner points.
-void OutlineBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
-  painter.setPen(QPen(colour, 0));
+void OutlineBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour, double width) {
+  painter.setPen(QPen(colour, width));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
 }
@@ -30,7 +30,8 @@ void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y,
     halfHeight = crossword::RoundHalfEven(halfHeight);
   }
   const double textX = x + style.cellSize / 2.0 - halfWidth;
-  const double textY = y + style.cellSize / 2.0 - halfHeight;
+  const double middle = style.letterMiddle > 0 ? style.letterMiddle : style.cellSize / 2.0;
+  const double textY = y + middle - halfHeight;
   painter.setPen(Qt::black);
   painter.drawText(QPointF(textX, textY + metrics.ascent()), text);
 }
@@ -44,13 +45,14 @@ void PaintGridBackground(QPainter& painter, const GridStyle& style, int cols, in
     FillBetween(painter, style.left - 2, style.top - 2, right + 2, bottom + 2, Qt::white);
   }
   const int out = style.frameOffset;
-  OutlineBetween(painter, style.left - out, style.top - out, right + out, bottom + out, style.frameColour);
+  OutlineBetween(painter, style.left - out, style.top - out, right + out, bottom + out, style.frameColour,
+                 style.lineWidth);
 }
 
 void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char shown, bool black) {
   const int size = style.cellSize;
-  OutlineBetween(painter, x, y, x + size, y + size, Qt::black);
-  if (shown != '*' && shown != '.') {
+  OutlineBetween(painter, x, y, x + size, y + size, Qt::black, style.lineWidth);
+  if (shown != '*' && shown != '.' && style.showLetters) {
     PaintCentredLetter(painter, style, x, y, shown);
   } else if (black) {
     FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);

@@ -30,6 +30,13 @@ struct GridStyle {
   int numberOffsetY = 0;
   // Screen drawings centre letters on whole units; paper keeps exact halves.
   bool roundLetterHalves = true;
+  // Where letters are centred down the cell, from its top; 0 for the middle.
+  double letterMiddle = 0;
+  // A puzzle to hand out shows the black cells and numbers only.
+  bool showLetters = true;
+  // Width of the outlines and the frame in the painter's units; 0 is the
+  // thinnest line of the device (window pixels).
+  double lineWidth = 0;
 };
 
 // The one drawing of a grid, for the window, the preview page, the printer,

@@ -1,12 +1,12 @@
 #include "print_job.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "pdf_file.h"
 #include "print_page.h"
 #include "print_texts.h"
 
@@ -14,34 +14,21 @@ namespace render {
 
 namespace texts = print_texts;
 
-QString FallbackPdfFile(const crossword::Program& program) {
-  const QFileInfo crossword(QString::fromStdString(program.CurrentFile));
-  return QDir::toNativeSeparators(crossword.absoluteDir().filePath(crossword.completeBaseName() + ".pdf"));
-}
-
-void SetUpPdfPrinter(QPrinter& printer, const QString& file) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-}
-
-PrintOutcome PrintCrossword(crossword::Program& program, const WindowMetrics& window, const QDate& date) {
+PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date) {
   PrintOutcome outcome;
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-  QPrinter printer(QPrinter::HighResolution);
   if (printerInfo.isNull()) {
-    outcome.pdfFile = FallbackPdfFile(program);
-    SetUpPdfPrinter(printer, outcome.pdfFile);
-  } else {
-    outcome.printerName = printerInfo.printerName();
-    printer.setPrinterName(outcome.printerName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    outcome.pdfFile = PdfBesideCrossword(program);
+    outcome.printed = WritePdfFile(program, outcome.pdfFile, date, PageChoice::Solution);
+    return outcome;
   }
+  outcome.printerName = printerInfo.printerName();
+  QPrinter printer(printerInfo, QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(QFileInfo(QString::fromStdString(program.CurrentFile)).fileName());
-  outcome.printed = PrintPage(program, printer, window, date);
+  outcome.printed =
+      PrintPages(program, printer, date, PageChoice::Solution) && printer.printerState() != QPrinter::Error;
   return outcome;
 }
 

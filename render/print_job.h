@@ -6,8 +6,6 @@
 #include "grid_geometry.h"
 #include "model/program.h"
 
-class QPrinter;
-
 namespace render {
 
 struct PrintOutcome {
@@ -17,18 +15,18 @@ struct PrintOutcome {
   QString printerName;
 };
 
-// Where the page goes when no printer is installed: beside the crossword,
-// with its name and the extension ".pdf" (a bare name is relative to the
-// current directory, the program directory).
-QString FallbackPdfFile(const crossword::Program& program);
-
-// A4 portrait into a PDF file, with the margins a desk printer keeps.
-void SetUpPdfPrinter(QPrinter& printer, const QString& file);
-
-// Prints the page at once, without a dialog, on the default printer, or on
-// A4 into FallbackPdfFile when none is installed. The crossword is not
+// Prints the program's page at once, without a dialog, on A4 on the default
+// printer, or when none is installed into the PDF file beside the crossword
+// (PdfBesideCrossword), written safely.
+// The page is the same whatever the window's size. The crossword is not
 // touched whatever happens.
-PrintOutcome PrintCrossword(crossword::Program& program, const WindowMetrics& window, const QDate& date);
+PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date);
+
+// Kept while the main windows still hand over their size, which no longer
+// changes the page.
+inline PrintOutcome PrintCrossword(crossword::Program& program, const WindowMetrics&, const QDate& date) {
+  return PrintCrossword(program, date);
+}
 
 // Tells the user where a PDF went, or that printing failed; silent after a
 // normal printout.

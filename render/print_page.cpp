@@ -1,15 +1,17 @@
 #include "print_page.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
+#include "cell_lettering.h"
 #include "grid_painter.h"
 #include "model/rounding.h"
 #include "model/windows1252.h"
 #include "model/word_slots.h"
+#include "pdf_texts.h"
 #include "print_texts.h"
 #include "redraw_grid.h"
 
@@ -19,19 +21,24 @@ namespace {
 namespace texts = print_texts;
 using crossword::RoundHalfEven;
 
+constexpr double PointsPerMillimetre = 72 / 25.4;
+constexpr double A4WidthMillimetres = 210;
+constexpr double A4HeightMillimetres = 297;
 constexpr int GridMargin = 50;
-// Letters, numbers and lists never go below this size on the page.
-constexpr double MinLetterPoints = 10;
-// Preview numbers are the cell divided by this: about the share of the cell
-// the 6-point numbers take on paper, and still legible on a screen page.
-constexpr double PreviewNumberDivisor = 5.0;
-constexpr double PaperNumberPoints = 6;
-constexpr double PaperListPoints = 8.25;
+constexpr double ListPoints = 8.25;
 // Room kept at the top and bottom of a sheet when the lists go on.
 constexpr double SheetMargin = GridMargin;
+// The solved grid of the last sheet, against the puzzle's cells.
+constexpr double SolutionCellShare = 0.6;
+// Outlines about 0.2 mm wide: the thinnest line every printer shows.
+constexpr double LineUnits = 1;
 
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
+}
+
+QString FontFamily(const crossword::Program& program) {
+  return QString::fromStdString(program.GridFontName.empty() ? "Arial" : program.GridFontName);
 }
 
 QFont PageFont(const QString& family, double points, bool bold, bool italic) {
@@ -54,6 +61,7 @@ class ListWriter {
     y_ = y;
   }
   void SetX(double x) { x_ = x; }
+  double Y() const { return y_; }
   void SetBold(bool bold) { font_.setBold(bold); }
   bool Failed() const { return failed_; }
 
@@ -74,12 +82,16 @@ class ListWriter {
     const double height = QFontMetricsF(font_, painter_.device()).height();
     x_ = 0;
     y_ += height;
-    if (setup_.newPage && y_ + height > setup_.targetHeight - SheetMargin) {
-      if (!setup_.newPage()) {
-        failed_ = true;
-      }
-      y_ = SheetMargin;
+    if (setup_.newPage && y_ + height > setup_.paper.height - SheetMargin) {
+      NewSheet();
     }
+  }
+
+  void NewSheet() {
+    if (!setup_.newPage()) {
+      failed_ = true;
+    }
+    y_ = SheetMargin;
   }
 
   // The number in bold, then the rest; a new line at `margin` first when the
@@ -111,92 +123,95 @@ class ListWriter {
   bool failed_ = false;
 };
 
-QString Entry(const crossword::Program& program, int c, int r, int dir, bool blankAfter) {
+// Each entry ends with a blank, so the next number follows after one.
+QString Entry(const crossword::Program& program, int c, int r, int dir) {
   const std::string& definition = program.Definitions(c, r, dir);
-  QString entry = QString::number(program.CellNumbers(c, r)) + ' ' +
-                  (definition.empty() ? QString(texts::EmptyDefinition) : FromModel(definition));
-  if (blankAfter) {
-    entry += ' ';
-  }
-  return entry;
+  return QString::number(program.CellNumbers(c, r)) + ' ' +
+         (definition.empty() ? QString(texts::EmptyDefinition) : FromModel(definition)) + ' ';
 }
 
-void PutList(ListWriter& writer, const crossword::Program& program, int dir, const PageSetup& setup,
-             int margin) {
-  const bool paper = setup.target == PageTarget::Paper;
+bool StartsWord(const crossword::Program& program, int c, int r) {
+  return program.CellLetters(c, r) != '*' && crossword::IsStartCell(program.CellKinds(c, r));
+}
+
+void PutList(ListWriter& writer, const crossword::Program& program, int dir, int margin) {
   for (int r = 1; r <= program.GridRows; ++r) {
     for (int c = 1; c <= program.GridCols; ++c) {
       const crossword::CellKind kind = program.CellKinds(c, r);
       const bool starts =
           dir == crossword::Across ? crossword::StartsAcross(kind) : crossword::StartsDown(kind);
       if (program.CellLetters(c, r) != '*' && starts) {
-        writer.PutDefinitionEntry(Entry(program, c, r, dir, paper), margin);
+        writer.PutDefinitionEntry(Entry(program, c, r, dir), margin);
       }
     }
   }
 }
 
-}  // namespace
-
-PageGeometry ComputePageGeometry(const PageSetup& setup, int cols, int rows) {
-  const bool paper = setup.target == PageTarget::Paper;
-  PageGeometry g;
-  const int byWidth = RoundHalfEven((setup.pageWidth - 2 * GridMargin - 4) / cols);
-  const int byHeight = RoundHalfEven((setup.pageHeight / 2 - 2 * GridMargin - 4) / rows);
-  g.cellSize = std::min(byWidth, byHeight);
-  g.gridLeft = RoundHalfEven((setup.targetWidth - cols * g.cellSize) / 2);
-  g.gridTop = RoundHalfEven(((setup.targetHeight + setup.panelHeight) / 2 - rows * g.cellSize) / 2);
-  g.listMargin =
-      paper ? RoundHalfEven(setup.pageWidth / 12) : RoundHalfEven(setup.pageWidth / 12 + setup.pageLeft);
-  g.rightLimit = paper ? setup.pageWidth - 200 : setup.targetWidth - g.listMargin;
-  return g;
+int LargestNumber(const crossword::Program& program) {
+  int largest = 0;
+  for (int r = 1; r <= program.GridRows; ++r) {
+    for (int c = 1; c <= program.GridCols; ++c) {
+      if (StartsWord(program, c, r)) {
+        largest = std::max(largest, program.CellNumbers(c, r));
+      }
+    }
+  }
+  return largest;
 }
 
-bool PaintPageContent(QPainter& painter, crossword::Program& program, const PageSetup& setup) {
-  const bool paper = setup.target == PageTarget::Paper;
-  const PageGeometry g = ComputePageGeometry(setup, program.GridCols, program.GridRows);
-  const QString family =
-      QString::fromStdString(program.GridFontName.empty() ? "Arial" : program.GridFontName);
+// The grid with its numbers, cells of `cell` units from (left, top).
+void PaintPaperGrid(QPainter& painter, const crossword::Program& program, const PageSetup& setup, int left,
+                    int top, int cell, bool withLetters) {
+  const QString family = FontFamily(program);
+  QFont shape(family);
+  shape.setBold(setup.bold);
+  shape.setItalic(setup.italic);
+  const CellLettering lettering =
+      FitLettering(shape, cell, setup.paper.pointsPerUnit, LargestNumber(program));
 
   GridStyle style;
-  style.left = g.gridLeft;
-  style.top = g.gridTop;
-  style.cellSize = g.cellSize;
-  const double letterPoints =
-      paper ? RoundHalfEven(g.cellSize / 30.0 * 18) : RoundHalfEven(g.cellSize / 35.0 * 20);
-  style.letterFont =
-      PageFont(family, std::max(letterPoints, MinLetterPoints) * setup.pointScale, setup.bold, setup.italic);
-  const double numberPoints = paper ? PaperNumberPoints : g.cellSize / PreviewNumberDivisor;
-  style.numberFont = PageFont(family, numberPoints * setup.pointScale, setup.bold, setup.italic);
+  style.left = left;
+  style.top = top;
+  style.cellSize = cell;
+  style.letterFont = PageFont(family, lettering.letterPoints * setup.pointScale, setup.bold, setup.italic);
+  style.numberFont = PageFont(family, lettering.numberPoints * setup.pointScale, setup.bold, setup.italic);
   style.showAnswers = program.Kind == crossword::ProgramKind::Solver;
+  style.showLetters = withLetters;
   style.fillBackground = false;
   style.frameColour = Qt::black;
-  style.frameOffset = paper ? 3 : 2;
-  style.numberOffsetX = paper ? 1 : 2;
-  style.numberOffsetY = paper ? 1 : 0;
-  style.roundLetterHalves = !paper;
+  style.frameOffset = 3;
+  style.numberOffsetX = static_cast<int>(PaperNumberOffset);
+  style.numberOffsetY = static_cast<int>(PaperNumberOffset);
+  style.roundLetterHalves = false;
+  style.letterMiddle = lettering.letterMiddle;
+  style.lineWidth = setup.lineWidth;
 
-  painter.save();
-  crossword::RefillCellLetters(program);
   PaintGridCells(painter, program, style);
   for (int r = 1; r <= program.GridRows; ++r) {
     for (int c = 1; c <= program.GridCols; ++c) {
-      if (program.CellLetters(c, r) != '*' && crossword::IsStartCell(program.CellKinds(c, r))) {
+      if (StartsWord(program, c, r)) {
         PaintCellNumber(painter, style, c, r, program.CellNumbers(c, r));
       }
     }
   }
+}
 
-  const double listPoints = paper ? PaperListPoints : setup.pageLeft / 29.7 / 1.4;
+// The first sheet and those its lists run on to.
+bool PaintListSheets(QPainter& painter, crossword::Program& program, const PageSetup& setup,
+                     bool withLetters) {
+  const PageGeometry g = ComputePageGeometry(setup.paper, program.GridCols, program.GridRows);
+  PaintPaperGrid(painter, program, setup, g.gridLeft, g.gridTop, g.cellSize, withLetters);
+
   painter.setPen(Qt::black);
-  ListWriter writer(painter, setup, PageFont(family, listPoints * setup.pointScale, true, setup.italic),
+  ListWriter writer(painter, setup,
+                    PageFont(FontFamily(program), ListPoints * setup.pointScale, true, setup.italic),
                     g.rightLimit);
   writer.MoveTo(g.listMargin, g.gridTop + g.cellSize * program.GridRows + 10);
   writer.Write(texts::AcrossHeading);
   writer.EndLine();
   writer.SetBold(false);
   writer.SetX(g.listMargin);
-  PutList(writer, program, crossword::Across, setup, g.listMargin);
+  PutList(writer, program, crossword::Across, g.listMargin);
 
   writer.EndLine();
   writer.EndLine();
@@ -206,11 +221,10 @@ bool PaintPageContent(QPainter& painter, crossword::Program& program, const Page
   writer.EndLine();
   writer.SetBold(false);
   writer.SetX(g.listMargin);
-  PutList(writer, program, crossword::Down, setup, g.listMargin);
+  PutList(writer, program, crossword::Down, g.listMargin);
 
-  for (int i = 0, ends = paper ? 2 : 3; i < ends; ++i) {
-    writer.EndLine();
-  }
+  writer.EndLine();
+  writer.EndLine();
   writer.SetX(g.listMargin);
   writer.Write(setup.date.toString(texts::DateFormat) + texts::DateLineSeparator +
                QString::fromStdString(program.CurrentFile) + texts::DateLineSeparator +
@@ -222,67 +236,126 @@ bool PaintPageContent(QPainter& painter, crossword::Program& program, const Page
     writer.Write(QString(" ") + texts::Contact);
   }
   writer.EndLine();
-  painter.restore();
   return !writer.Failed();
+}
+
+// A sheet of its own: the heading, then the solved grid, smaller.
+bool PaintSolutionSheet(QPainter& painter, crossword::Program& program, const PageSetup& setup) {
+  if (!setup.newPage || !setup.newPage()) {
+    return false;
+  }
+  const PageGeometry g = ComputePageGeometry(setup.paper, program.GridCols, program.GridRows);
+  const int cell = RoundHalfEven(g.cellSize * SolutionCellShare);
+  const QFont heading = PageFont(FontFamily(program), ListPoints * setup.pointScale, true, setup.italic);
+  const QFontMetricsF metrics(heading, painter.device());
+  painter.setPen(Qt::black);
+  painter.setFont(heading);
+  painter.drawText(QPointF(g.listMargin, SheetMargin + metrics.ascent()), pdf_texts::SolutionHeading);
+  const int top = RoundHalfEven(SheetMargin + metrics.height() + GridMargin / 2.0);
+  const int left = RoundHalfEven((setup.paper.width - program.GridCols * cell) / 2);
+  PaintPaperGrid(painter, program, setup, left, top, cell, true);
+  return true;
+}
+
+}  // namespace
+
+PaperSpace PaperSpaceOf(QSizeF printablePoints) {
+  PaperSpace paper;
+  paper.pointsPerUnit = printablePoints.width() / PaperUnitsAcross;
+  paper.height = printablePoints.height() / paper.pointsPerUnit;
+  return paper;
+}
+
+PaperSpace PaperSpaceOf(const QPaintDevice& device) {
+  return PaperSpaceOf(
+      QSizeF(device.width() * 72.0 / device.logicalDpiX(), device.height() * 72.0 / device.logicalDpiY()));
+}
+
+PaperSpace A4PaperSpace() {
+  return PaperSpaceOf(QSizeF((A4WidthMillimetres - 2 * PdfMarginMillimetres) * PointsPerMillimetre,
+                             (A4HeightMillimetres - 2 * PdfMarginMillimetres) * PointsPerMillimetre));
+}
+
+PageGeometry ComputePageGeometry(const PaperSpace& paper, int cols, int rows) {
+  PageGeometry g;
+  const int byWidth = RoundHalfEven((paper.width - 2 * GridMargin - 4) / cols);
+  const int byHeight = RoundHalfEven((paper.height / 2 - 2 * GridMargin - 4) / rows);
+  g.cellSize = std::min(byWidth, byHeight);
+  g.gridLeft = RoundHalfEven((paper.width - cols * g.cellSize) / 2);
+  g.gridTop = RoundHalfEven((paper.height / 2 - rows * g.cellSize) / 2);
+  g.listMargin = RoundHalfEven(paper.width / 12);
+  g.rightLimit = paper.width - 200;
+  return g;
+}
+
+bool PaintPages(QPainter& painter, crossword::Program& program, const PageSetup& setup, PageChoice choice) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  crossword::RefillCellLetters(program);
+  bool drawn = PaintListSheets(painter, program, setup, choice == PageChoice::Solution);
+  if (drawn && choice == PageChoice::PuzzleAndSolution) {
+    drawn = PaintSolutionSheet(painter, program, setup);
+  }
+  painter.restore();
+  return drawn;
 }
 
 void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window,
                       const QDate& date) {
   image.fill(WindowBackground());
-  PageSetup setup;
-  setup.target = PageTarget::Window;
-  setup.pageHeight = RoundHalfEven(window.clientHeight - window.panelHeight);
-  setup.pageWidth = setup.pageHeight / 297 * 210;
-  setup.pageLeft = RoundHalfEven((window.clientWidth - setup.pageWidth) / 2);
-  setup.targetWidth = window.clientWidth;
-  setup.targetHeight = window.clientHeight;
-  setup.panelHeight = window.panelHeight;
-  setup.bold = program.WindowFontBold;
-  setup.italic = program.WindowFontItalic;
-  setup.date = date;
+  const double pageHeight = RoundHalfEven(window.clientHeight - window.panelHeight);
+  const double pageWidth = pageHeight / A4HeightMillimetres * A4WidthMillimetres;
+  const int pageLeft = RoundHalfEven((window.clientWidth - pageWidth) / 2);
 
   QPainter painter(&image);
-  const QRect page(QPoint(static_cast<int>(setup.pageLeft), window.panelHeight),
-                   QPoint(window.clientWidth - static_cast<int>(setup.pageLeft), window.clientHeight - 1));
+  const QRect page(QPoint(pageLeft, window.panelHeight),
+                   QPoint(window.clientWidth - pageLeft, window.clientHeight - 1));
   painter.fillRect(page, Qt::white);
   painter.setPen(QPen(QColor(128, 0, 0), 0));
   painter.drawRect(QRect(page.topLeft(), page.size() - QSize(1, 1)));
 
-  const PageGeometry g = ComputePageGeometry(setup, program.GridCols, program.GridRows);
-  program.CellSize = g.cellSize;
-  program.GridLeft = g.gridLeft;
-  program.GridTop = g.gridTop;
-  PaintPageContent(painter, program, setup);
+  PageSetup setup;
+  setup.paper = A4PaperSpace();
+  const double pixelsPerMillimetre = pageWidth / A4WidthMillimetres;
+  const double scale = setup.paper.pointsPerUnit / PointsPerMillimetre * pixelsPerMillimetre;
+  const QPointF origin(pageLeft + PdfMarginMillimetres * pixelsPerMillimetre,
+                       window.panelHeight + PdfMarginMillimetres * pixelsPerMillimetre);
+  setup.pointScale = 72.0 / (image.logicalDpiY() * setup.paper.pointsPerUnit);
+  setup.bold = program.WindowFontBold;
+  setup.italic = program.WindowFontItalic;
+  setup.date = date;
+
+  const PageGeometry g = ComputePageGeometry(setup.paper, program.GridCols, program.GridRows);
+  program.CellSize = RoundHalfEven(g.cellSize * scale);
+  program.GridLeft = RoundHalfEven(origin.x() + g.gridLeft * scale);
+  program.GridTop = RoundHalfEven(origin.y() + g.gridTop * scale);
+
+  painter.setClipRect(page.adjusted(1, 1, -1, -1));
+  painter.translate(origin);
+  painter.scale(scale, scale);
+  PaintPages(painter, program, setup, PageChoice::Solution);
 }
 
-QSizeF PrinterUserSize(const WindowMetrics& window) {
-  return {static_cast<double>(window.clientWidth),
-          window.clientHeight * 8.0 / 6.0 * 297.0 / 210.0 * 111.5 / 103.5};
-}
-
-bool PrintPage(crossword::Program& program, QPrinter& printer, const WindowMetrics& window,
-               const QDate& date) {
+bool PrintPages(crossword::Program& program, QPagedPaintDevice& device, const QDate& date,
+                PageChoice choice) {
   QPainter painter;
-  if (!painter.begin(&printer)) {
+  if (!painter.begin(&device)) {
     return false;
   }
-  const QSizeF user = PrinterUserSize(window);
-  const double scaleY = printer.height() / user.height();
-  painter.scale(printer.width() / user.width(), scaleY);
-
   PageSetup setup;
-  setup.target = PageTarget::Paper;
-  setup.pageWidth = setup.targetWidth = user.width();
-  setup.pageHeight = setup.targetHeight = user.height();
-  setup.panelHeight = window.panelHeight;
+  setup.paper = PaperSpaceOf(device);
+  const double scaleX = device.width() / setup.paper.width;
+  const double scaleY = device.height() / setup.paper.height;
+  painter.scale(scaleX, scaleY);
   setup.pointScale = 1 / scaleY;
+  setup.lineWidth = LineUnits;
   setup.bold = program.PrinterFontBold;
   setup.italic = program.PrinterFontItalic;
   setup.date = date;
-  setup.newPage = [&printer] { return printer.newPage(); };
-  const bool drawn = PaintPageContent(painter, program, setup);
+  setup.newPage = [&device] { return device.newPage(); };
+  const bool drawn = PaintPages(painter, program, setup, choice);
   const bool ended = painter.end();
-  return drawn && ended && printer.printerState() != QPrinter::Error;
+  return drawn && ended;
 }
 
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QSizeF>
 
 #include <functional>
 
@@ -9,36 +10,59 @@
 #include "model/program.h"
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
+class QPaintDevice;
 
 namespace render {
 
-// The two drawings of the page differ only in these constants.
-enum class PageTarget { Window, Paper };
+// What the sheets carry. Solution is the page of the program's own
+// printout: the crossword's letters in the editor, the player's letters in
+// the solver.
+enum class PageChoice {
+  Puzzle,             // black cells, numbers and the lists, no letter
+  Solution,           // the same page with the letters
+  PuzzleAndSolution,  // the puzzle page, then a sheet with a smaller solved grid
+};
 
-// What a page drawing needs beyond the crossword, in the painter's units
-// (window pixels, or the printer's user units).
+// The page is laid out in units of its own, this many across the printable
+// width and as many down as the paper's proportions give, so a unit is as
+// long across as down. The layout's fixed distances (margins, offsets) were
+// made for a drawing this wide.
+inline constexpr double PaperUnitsAcross = 1024;
+
+// The printable area of a sheet in page units.
+struct PaperSpace {
+  double width = PaperUnitsAcross;
+  double height = 0;
+  // Length of one unit on paper, in points (1/72 inch).
+  double pointsPerUnit = 0;
+};
+
+// The printable area given in points.
+PaperSpace PaperSpaceOf(QSizeF printablePoints);
+// The printable area of a printer or PDF device, from its size and resolution.
+PaperSpace PaperSpaceOf(const QPaintDevice& device);
+// A4 portrait less the margins of the PDF files and the preview.
+PaperSpace A4PaperSpace();
+// The margins of the PDF files, kept by desk printers too.
+inline constexpr double PdfMarginMillimetres = 5;
+
+// What a page drawing needs beyond the crossword. The painter draws in page
+// units.
 struct PageSetup {
-  PageTarget target = PageTarget::Window;
-  // The page the sizes are taken from.
-  double pageWidth = 0;
-  double pageHeight = 0;
-  // The area the grid is centred in.
-  double targetWidth = 0;
-  double targetHeight = 0;
-  // Left edge of the page on the window; unused on paper.
-  double pageLeft = 0;
-  // Height of the main window's toolbar strip, in screen pixels on either target.
-  int panelHeight = 0;
+  PaperSpace paper;
   // Point sizes are multiplied by this, so that a scaled painter still
-  // writes them at their size on paper; 1 on the window.
+  // writes them at their size on paper.
   double pointScale = 1;
+  // Width of the grid's lines in page units; 0 is the device's thinnest
+  // (the preview's whole pixels).
+  double lineWidth = 0;
   // Style of the grid letters, numbers and lists; the font is GridFontName.
   bool bold = false;
   bool italic = false;
   QDate date;
-  // Paper only: starts the next sheet for lists that run past the bottom;
-  // false when the printer refused. Without it nothing is continued.
+  // Starts the next sheet; false when the device refused. Without it
+  // (the preview) what runs past the bottom is not continued.
   std::function<bool()> newPage;
 };
 
@@ -50,32 +74,31 @@ struct PageGeometry {
   double rightLimit = 0;
 };
 
-// Grid and list placement of a cols x rows crossword on the page.
-PageGeometry ComputePageGeometry(const PageSetup& setup, int cols, int rows);
+// Grid and list placement of a cols x rows crossword on the page, in page
+// units: the grid centred in the upper half, 50 units clear of its edges.
+PageGeometry ComputePageGeometry(const PaperSpace& paper, int cols, int rows);
 
-// The page without its paper: the grid with the letters of the program's
-// kind (content or answers), the numbers of the last rebuild, the numbered
-// lists "ORIZZONTALI:" and "VERTICALI:", the date line and the credit line.
-// Refills CellLetters; the numbering is not recomputed. Returns false when a
-// further sheet could not be started (the drawing stops there).
-bool PaintPageContent(QPainter& painter, crossword::Program& program, const PageSetup& setup);
+// The sheets of `choice`, in page units: the grid with the numbers of the
+// last rebuild (and the letters of the program's kind unless a puzzle), the
+// numbered lists "ORIZZONTALI:" and "VERTICALI:" running on to further
+// sheets, the date line and the credit line; for PuzzleAndSolution then a
+// sheet with the solved grid. Refills CellLetters; the numbering is not
+// recomputed. Returns false when a further sheet could not be started (the
+// drawing stops there).
+bool PaintPages(QPainter& painter, crossword::Program& program, const PageSetup& setup, PageChoice choice);
 
-// The print preview on the window's image: light grey window, the white
+// The print preview on the window's image: light grey window, the white A4
 // page with its dark red border as high as the client area below the
-// toolbar, and the page content. Writes CellSize, GridLeft and GridTop of
-// the grid on the page.
+// toolbar, and on it the first sheet of the printout in proportion. Writes
+// CellSize, GridLeft and GridTop of the grid on the page, in window pixels.
 void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window,
                       const QDate& date);
 
-// The printer's user units: the window's client width across, the client
-// height scaled to the page's proportions down.
-QSizeF PrinterUserSize(const WindowMetrics& window);
-
-// Prints the page on a printer that is already set up (name or output file,
-// paper), continuing the lists on further sheets. Leaves CellSize, GridLeft
-// and GridTop alone. Returns false when the printer could not start, take a
+// Draws the sheets of `choice` on a printer or PDF device that is already
+// set up (name or output, paper), whatever its size or resolution: one
+// uniform scale from page units to the device. Leaves CellSize, GridLeft
+// and GridTop alone. Returns false when the device could not start, take a
 // sheet or finish the document.
-bool PrintPage(crossword::Program& program, QPrinter& printer, const WindowMetrics& window,
-               const QDate& date);
+bool PrintPages(crossword::Program& program, QPagedPaintDevice& device, const QDate& date, PageChoice choice);
 
 }  // namespace render

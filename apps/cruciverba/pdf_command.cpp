@@ -1,13 +1,120 @@
-#include <cstdio>
+// cruciverba pdf INGRESSO.tvg USCITA.pdf [--schema | --soluzione | --entrambi]
+// Writes the printed page of a crossword as a PDF file: the puzzle to hand
+// out, the page with the solution (the default, as the editor prints it),
+// or the puzzle followed by a sheet with the solution.
+#include <QDate>
+#include <QFileInfo>
+#include <QGuiApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "model/layout_file.h"
+#include "model/message_port.h"
+#include "model/program.h"
+#include "model/word_slots.h"
+#include "render/pdf_file.h"
 #include "subcommand.h"
 
 namespace cli {
+namespace {
 
-// Placeholder until the subcommand is written.
-int RunPdf(const std::vector<std::string>&) {
-  std::fputs("cruciverba pdf: comando non ancora disponibile\n", stderr);
+struct ProgramEnded {};
+
+// The model's messages go to stderr; a fatal one ends the subcommand.
+class StderrMessagePort : public crossword::MessagePort {
+ public:
+  crossword::MessageAnswer Show(const crossword::MessageBox& box) override {
+    std::fprintf(stderr, "cruciverba pdf: %s\n", box.text.c_str());
+    return crossword::MessageAnswer::Cancel;
+  }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
+};
+
+std::optional<render::PageChoice> ChoiceOf(const std::string& option) {
+  if (option == "--schema") {
+    return render::PageChoice::Puzzle;
+  }
+  if (option == "--soluzione") {
+    return render::PageChoice::Solution;
+  }
+  if (option == "--entrambi") {
+    return render::PageChoice::PuzzleAndSolution;
+  }
+  return std::nullopt;
+}
+
+int Usage() {
+  std::fputs("Uso: cruciverba pdf INGRESSO.tvg USCITA.pdf [--schema | --soluzione | --entrambi]\n", stderr);
   return ExitBadInput;
+}
+
+int WritePdf(const std::string& input, const std::string& output, render::PageChoice choice) {
+  if (!std::filesystem::is_regular_file(input)) {
+    std::fprintf(stderr, "cruciverba pdf: il file %s non esiste o non è un file\n", input.c_str());
+    return ExitBadInput;
+  }
+  StderrMessagePort port;
+  crossword::Program program(crossword::ProgramKind::Editor, port);
+  try {
+    if (!crossword::LoadCrossword(program, input)) {
+      std::fprintf(stderr, "cruciverba pdf: %s non è un cruciverba leggibile\n", input.c_str());
+      return ExitBadInput;
+    }
+  } catch (const ProgramEnded&) {
+    std::fprintf(stderr, "cruciverba pdf: %s non è un cruciverba leggibile\n", input.c_str());
+    return ExitBadInput;
+  }
+  program.CurrentFile = input;
+  crossword::RebuildDerivedArrays(program);
+
+  int argc = 1;
+  char name[] = "cruciverba";
+  char* argv[] = {name, nullptr};
+  // No window is shown: fonts and the PDF writer need no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication application(argc, argv);
+  const QString target = QFileInfo(QString::fromStdString(output)).absoluteFilePath();
+  if (!render::WritePdfFile(program, target, QDate::currentDate(), choice)) {
+    std::fprintf(stderr, "cruciverba pdf: impossibile scrivere il file %s (nessun file è stato modificato)\n",
+                 output.c_str());
+    return ExitBadInput;
+  }
+  return ExitDone;
+}
+
+}  // namespace
+
+int RunPdf(const std::vector<std::string>& arguments) {
+  std::vector<std::string> files;
+  std::optional<render::PageChoice> choice;
+  for (const std::string& argument : arguments) {
+    if (argument.rfind("--", 0) != 0) {
+      files.push_back(argument);
+      continue;
+    }
+    const auto chosen = ChoiceOf(argument);
+    if (!chosen) {
+      std::fprintf(stderr, "cruciverba pdf: opzione sconosciuta: %s\n", argument.c_str());
+      return Usage();
+    }
+    if (choice && *choice != *chosen) {
+      std::fputs("cruciverba pdf: scegliere una sola tra --schema, --soluzione e --entrambi\n", stderr);
+      return Usage();
+    }
+    choice = chosen;
+  }
+  if (files.size() != 2) {
+    return Usage();
+  }
+  return WritePdf(files[0], files[1], choice.value_or(render::PageChoice::Solution));
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "render/print_page.h"
 
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -8,8 +9,12 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
+#include "pdf_words.h"
+#include "render/pdf_file.h"
+#include "render/pdf_texts.h"
 #include "render/print_job.h"
 #include "render/print_texts.h"
+#include "render/redraw_grid.h"
 #include "temp_dir.h"
 
 namespace render {
@@ -21,7 +26,10 @@ using crossword::Program;
 using crossword::ProgramKind;
 using crossword::testing::FakeMessagePort;
 using crossword::testing::PutGrid;
+using crossword::testing::ReadBytes;
 using crossword::testing::TempDir;
+using testing::PdfWords;
+using testing::TextAbove;
 
 const std::string Underscores(30, '_');
 
@@ -68,8 +76,24 @@ std::string Squeezed(const std::string& text) {
   return out;
 }
 
-const WindowMetrics ExampleWindow{1008, 677, 34, 25};
 const QDate PrintDate(2026, 3, 7);
+
+// The capital letters among `text`, in order.
+std::string Capitals(const std::string& text) {
+  std::string letters;
+  for (char ch : text) {
+    if (ch >= 'A' && ch <= 'Z') {
+      letters += ch;
+    }
+  }
+  return letters;
+}
+
+// The letters of the grid on `page`: what lies above `heading`.
+std::string GridLetters(const std::filesystem::path& pdf, int page = 1,
+                        const std::string& heading = "ORIZZONTALI:") {
+  return Capitals(TextAbove(PdfWords(pdf), page, heading));
+}
 
 class PrintPageTest : public ::testing::Test {
  protected:
@@ -84,11 +108,9 @@ class PrintPageTest : public ::testing::Test {
     program.Definitions(3, 1, Down) = "Nota musicale";
   }
 
-  // Prints to a PDF file and returns its text.
-  std::string Print(bool layout = false) {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, QString::fromStdString(pdf.string()));
-    EXPECT_TRUE(PrintPage(program, printer, ExampleWindow, PrintDate));
+  // Writes the sheets of `choice` to a PDF file and returns their text.
+  std::string Print(PageChoice choice = PageChoice::Solution, bool layout = false) {
+    EXPECT_TRUE(WritePdfFile(program, QString::fromStdString(pdf.string()), PrintDate, choice));
     return PdfText(pdf, 0, layout);
   }
 
@@ -108,21 +130,43 @@ TEST_F(PrintPageTest, PaperListsNumberEachDefinitionUnderItsHeading) {
 }
 
 TEST_F(PrintPageTest, PaperEndsWithTheDateLineAndTheCredit) {
-  const std::string text = Squeezed(Print(true));
+  const std::string text = Squeezed(Print(PageChoice::Solution, true));
   EXPECT_NE(text.find("07-03-2026 - /giochi/prova.tvg - Autore : Prova"), std::string::npos) << text;
   EXPECT_NE(text.find(print_texts::EditorCredit), std::string::npos) << text;
   EXPECT_EQ(PdfPages(pdf), 1);
 }
 
-TEST_F(PrintPageTest, TheGridShowsTheCrosswordsLettersRowByRow) {
-  const std::string text = Print(true);
-  std::string letters;
-  for (char ch : text.substr(0, text.find("ORIZZONTALI:"))) {
-    if (ch >= 'A' && ch <= 'Z') {
-      letters += ch;
-    }
-  }
-  EXPECT_EQ(letters, "MELAARAREA") << text;
+TEST_F(PrintPageTest, TheSolutionGridShowsTheCrosswordsLettersRowByRow) {
+  Print(PageChoice::Solution);
+  EXPECT_EQ(GridLetters(pdf), "MELAARAREA");
+}
+
+TEST_F(PrintPageTest, ThePuzzleShowsTheNumbersAndListsButNoLetter) {
+  const std::string text = Print(PageChoice::Puzzle, true);
+  EXPECT_EQ(GridLetters(pdf), "");
+  EXPECT_EQ(TextAbove(PdfWords(pdf), 1, "ORIZZONTALI:"), "12345");
+  EXPECT_NE(Squeezed(text).find("ORIZZONTALI: 1 Frutto del melo"), std::string::npos);
+  EXPECT_EQ(PdfPages(pdf), 1);
+}
+
+TEST_F(PrintPageTest, PuzzleAndSolutionAddsASheetWithTheSolvedGrid) {
+  Print(PageChoice::PuzzleAndSolution);
+  ASSERT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(GridLetters(pdf, 1), "");
+  EXPECT_NE(PdfText(pdf, 1).find(print_texts::EditorCredit), std::string::npos);
+  EXPECT_EQ(TextAbove(PdfWords(pdf), 2, pdf_texts::SolutionHeading), "") << "the heading comes first";
+  EXPECT_EQ(GridLetters(pdf, 2, ""), "SOLUZIONEMELAARAREA") << "the heading, then the grid row by row";
+  EXPECT_EQ(PdfText(pdf, 2).find("ORIZZONTALI:"), std::string::npos);
+}
+
+TEST_F(PrintPageTest, TheSolverPrintsThePlayersLettersRightOrWrong) {
+  Program solver(ProgramKind::Solver, port);
+  PutGrid(solver, {"MELA", "ARA*", "RE*A"});
+  solver.LayoutLines[5] = "MMEXLLA.";  // M and L right, X wrong, the last cell empty
+  solver.CurrentFile = "/giochi/prova.tvg";
+  ASSERT_TRUE(WritePdfFile(solver, QString::fromStdString(pdf.string()), PrintDate, PageChoice::Solution));
+  EXPECT_EQ(GridLetters(pdf), "MXL");
+  EXPECT_NE(PdfText(pdf).find(print_texts::SolverCredit), std::string::npos);
 }
 
 TEST_F(PrintPageTest, ACellStartingBothWordsIsListedOnceInEachListWithTheSameNumber) {
@@ -172,8 +216,9 @@ TEST_F(PrintPageTest, ListsThatRunPastTheBottomGoOnOnFurtherSheets) {
 
 TEST_F(PrintPageTest, APrinterThatCannotStartReportsFailure) {
   QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, QString::fromStdString((dir / "missing" / "pagina.pdf").string()));
-  EXPECT_FALSE(PrintPage(program, printer, ExampleWindow, PrintDate));
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "missing" / "pagina.pdf").string()));
+  EXPECT_FALSE(PrintPages(program, printer, PrintDate, PageChoice::Solution));
 }
 
 TEST_F(PrintPageTest, PrintingLeavesTheWindowGeometryAlone) {
@@ -184,6 +229,18 @@ TEST_F(PrintPageTest, PrintingLeavesTheWindowGeometryAlone) {
   EXPECT_EQ(program.CellSize, 62);
   EXPECT_EQ(program.GridLeft, 39);
   EXPECT_EQ(program.GridTop, 40);
+}
+
+TEST_F(PrintPageTest, AWrittenPdfReplacesTheOldFileAndLeavesNoTemporaryFile) {
+  crossword::testing::WriteBytes(pdf, "vecchio");
+  Print();
+  EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+      1);
+  const auto missing = dir / "manca" / "pagina.pdf";
+  EXPECT_FALSE(
+      WritePdfFile(program, QString::fromStdString(missing.string()), PrintDate, PageChoice::Solution));
 }
 
 class PrintCrosswordTest : public PrintPageTest {
@@ -197,7 +254,7 @@ class PrintCrosswordTest : public PrintPageTest {
 
 TEST_F(PrintCrosswordTest, WithoutAPrinterThePageIsWrittenBesideTheCrosswordAndTheUserIsTold) {
   program.CurrentFile = (dir / "prova.tvg").string();
-  const PrintOutcome outcome = PrintCrossword(program, ExampleWindow, PrintDate);
+  const PrintOutcome outcome = PrintCrossword(program, PrintDate);
   TellPrintOutcome(program, outcome);
 
   const auto written = dir / "prova.pdf";
@@ -208,7 +265,7 @@ TEST_F(PrintCrosswordTest, WithoutAPrinterThePageIsWrittenBesideTheCrosswordAndT
 
 TEST_F(PrintCrosswordTest, AnUnwritablePdfGivesAClearMessage) {
   program.CurrentFile = (dir / "missing" / "prova.tvg").string();
-  const PrintOutcome outcome = PrintCrossword(program, ExampleWindow, PrintDate);
+  const PrintOutcome outcome = PrintCrossword(program, PrintDate);
   TellPrintOutcome(program, outcome);
 
   EXPECT_FALSE(outcome.printed);
@@ -216,40 +273,73 @@ TEST_F(PrintCrosswordTest, AnUnwritablePdfGivesAClearMessage) {
             std::vector<std::string>{print_texts::PdfFailed + (dir / "missing" / "prova.pdf").string()});
 }
 
-TEST(PageGeometryTest, PreviewAndPaperPlaceTheGridInTheUpperHalf) {
+TEST(PaperSpaceTest, AUnitIsAsLongAcrossAsDown) {
+  const PaperSpace a4 = A4PaperSpace();
+  EXPECT_DOUBLE_EQ(a4.width, PaperUnitsAcross);
+  // 200 x 287 mm printable.
+  EXPECT_NEAR(a4.height / a4.width, 287.0 / 200.0, 1e-9);
+  EXPECT_NEAR(a4.pointsPerUnit * a4.width, 200 / 25.4 * 72, 1e-9);
+
+  // A printer whose dots are twice as fine down as across.
+  QImage device(4000, 11480, QImage::Format_Mono);
+  device.setDotsPerMeterX(qRound(500 / 0.0254));
+  device.setDotsPerMeterY(qRound(1000 / 0.0254));
+  const PaperSpace printer = PaperSpaceOf(device);
+  EXPECT_NEAR(printer.height / printer.width, 287.0 / 200.0, 1e-3);
+  EXPECT_NEAR(printer.pointsPerUnit * printer.width, 8 * 72, 1e-6);
+}
+
+TEST(PageGeometryTest, TheGridSitsInTheUpperHalfWithCellsFromThePaper) {
   struct Case {
     const char* name;
-    PageSetup setup;
     int cols, rows;
-    int cell, left, top, margin;
+    int cell, left, top;
   };
-  PageSetup preview;
-  preview.pageHeight = 643;
-  preview.pageWidth = 643 / 297.0 * 210;
-  preview.pageLeft = 277;
-  preview.targetWidth = 1008;
-  preview.targetHeight = 677;
-  preview.panelHeight = 34;
-  PageSetup paper;
-  paper.target = PageTarget::Paper;
-  const QSizeF user = PrinterUserSize(ExampleWindow);
-  paper.pageWidth = paper.targetWidth = user.width();
-  paper.pageHeight = paper.targetHeight = user.height();
-  paper.panelHeight = 34;
+  // 1024 x 1469.4 units; (1024 - 104) / cols against (734.7 - 104) / rows.
   const Case cases[] = {
-      // (454.6 - 104) / 15 = 23.4, (321.5 - 104) / 10 = 21.75; ((677 + 34) / 2 - 220) / 2 = 67.75
-      {"preview 15x10", preview, 15, 10, 22, 339, 68, 315},
-      // (1008 - 104) / 15 = 60.3, (1375.3 / 2 - 104) / 10 = 58.4; ((1375.3 + 34) / 2 - 580) / 2 = 62.3
-      {"paper 15x10", paper, 15, 10, 58, 69, 62, 84},
-      {"preview 25x15", preview, 25, 15, 14, 329, 73, 315},
+      {"9x5, limited across", 9, 5, 102, 53, 112},
+      {"11x9 (terzo)", 11, 9, 70, 127, 52},
+      {"25x15", 25, 15, 37, 50, 90},
+      {"3x3, limited down", 3, 3, 210, 197, 52},
   };
+  const PaperSpace a4 = A4PaperSpace();
   for (const auto& c : cases) {
-    const PageGeometry g = ComputePageGeometry(c.setup, c.cols, c.rows);
+    const PageGeometry g = ComputePageGeometry(a4, c.cols, c.rows);
     EXPECT_EQ(g.cellSize, c.cell) << c.name;
     EXPECT_EQ(g.gridLeft, c.left) << c.name;
     EXPECT_EQ(g.gridTop, c.top) << c.name;
-    EXPECT_EQ(g.listMargin, c.margin) << c.name;
-    EXPECT_LE(g.gridTop + c.rows * g.cellSize, c.setup.targetHeight / 2) << c.name;
+    EXPECT_EQ(g.listMargin, 85) << c.name;
+    EXPECT_LE(g.gridTop + c.rows * g.cellSize, a4.height / 2) << c.name;
+    EXPECT_GE(g.gridLeft, 50) << c.name;
+  }
+}
+
+// The preview is the printed sheet in miniature, whatever the window.
+TEST(PreviewPageTest, ThePreviewHasThePapersProportionsAtEveryWindowSize) {
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  PutGrid(program, {"CANEGATTO", "A...A...A", "SOLERIVAL", "A...A...A", "PESCAMELA"});
+  program.CurrentFile = "/giochi/prova.tvg";
+  const PageGeometry paper = ComputePageGeometry(A4PaperSpace(), 9, 5);
+  const double paperShare = paper.cellSize / A4PaperSpace().width;
+
+  struct Case {
+    WindowMetrics window;
+  } cases[] = {{{1024, 700, 34, 25}}, {{1280, 950, 34, 25}}, {{1920, 1010, 34, 25}}};
+  for (const auto& c : cases) {
+    QImage image(c.window.clientWidth, c.window.clientHeight, QImage::Format_RGB32);
+    UseScreenResolution(image);
+    PaintPreviewPage(program, image, c.window, PrintDate);
+    const double pageHeight = c.window.clientHeight - c.window.panelHeight;
+    const double printableWidth = pageHeight / 297 * 200;
+    EXPECT_NEAR(program.CellSize / printableWidth, paperShare, 0.01 * paperShare) << c.window.clientWidth;
+    // The grid is centred on the page, as on paper, but for the rounding of the cells.
+    EXPECT_NEAR(program.GridLeft + 9 * program.CellSize / 2.0, c.window.clientWidth / 2.0, 9 * 0.5 / 2 + 1)
+        << c.window.clientWidth;
+    EXPECT_EQ(
+        image.pixelColor(program.GridLeft + 2 * program.CellSize - 3, program.GridTop + program.CellSize + 3),
+        QColor(Qt::white))
+        << "a white cell";
   }
 }
 

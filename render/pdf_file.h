@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include "model/program.h"
+#include "print_page.h"
+
+namespace render {
+
+// The sheets of `choice` as an A4 portrait PDF document with the margins of
+// PdfMarginMillimetres, titled `title`. Empty when it could not be drawn.
+QByteArray PdfDocument(crossword::Program& program, const QDate& date, PageChoice choice,
+                       const QString& title);
+
+// Writes that document to `path` all or nothing: drawn in memory, written to
+// a temporary file beside `path`, every write checked, then renamed over it.
+// On failure an existing file is left byte for byte as it was and no
+// temporary file remains. The title is the file's name.
+bool WritePdfFile(crossword::Program& program, const QString& path, const QDate& date, PageChoice choice);
+
+// The name proposed for a PDF of the open crossword: beside it, with its
+// name and ".pdf" (a bare name is relative to the current directory).
+QString PdfBesideCrossword(const crossword::Program& program);
+
+}  // namespace render
