@@ -17,6 +17,8 @@
 #include "dialogs/exchange_dialogs_texts.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/open_dialog.h"
+#include "dialogs/pdf_export_dialog.h"
+#include "dialogs/pdf_export_dialog_texts.h"
 #include "dialogs/save_dialog.h"
 #include "model/layout_file.h"
 #include "model/open_into_scratch.h"
@@ -117,6 +119,7 @@ QMenu* MainFrame::AddFileMenu(std::initializer_list<platform::MenuItem> leading)
                                  ExportIpuzItem(),
                                  ExportPuzItem(),
                                  ExportWebPageItem(),
+                                 ExportPdfItem(),
                                  {"Meno3", nullptr, {}, {}},
                                  PreviewItem(),
                                  PrintItem(),
@@ -176,6 +179,15 @@ platform::MenuItem MainFrame::ExportIpuzItem() {
 platform::MenuItem MainFrame::ExportPuzItem() {
   return {"MenuEsportaPuz", dialogs::exchange_texts::MenuExportPuz, {}, [this] {
             dialogs::ExportPuz(program_, this);
+          }};
+}
+platform::MenuItem MainFrame::ExportPdfItem() {
+  return {"MenuEsportaPdf", dialogs::pdf_export_texts::MenuCaption, {}, [this] {
+            if (PreviewShown()) {
+              ClosePreview();
+            }
+            strip_->HideHint();
+            dialogs::ExportPdf(program_, this);
           }};
 }
 platform::MenuItem MainFrame::ExportWebPageItem() {
@@ -501,7 +513,7 @@ void MainFrame::ClosePreview() {
 
 void MainFrame::PrintCrossword() {
   SetPointer(platform::PointerHourglass);
-  const render::PrintOutcome outcome = render::PrintCrossword(program_, Metrics(), QDate::currentDate());
+  const render::PrintOutcome outcome = render::PrintCrossword(program_, QDate::currentDate());
   SetPointer(platform::PointerDefault);
   render::TellPrintOutcome(program_, outcome);
 }

@@ -132,6 +132,7 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   platform::MenuItem ExportIpuzItem();
   platform::MenuItem ExportPuzItem();
   platform::MenuItem ExportWebPageItem();
+  platform::MenuItem ExportPdfItem();
 
   // Once the menus are built: which commands and menus need an open
   // crossword, and which go away during the print preview.

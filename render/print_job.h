@@ -22,12 +22,6 @@ struct PrintOutcome {
 // touched whatever happens.
 PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date);
 
-// Kept while the main windows still hand over their size, which no longer
-// changes the page.
-inline PrintOutcome PrintCrossword(crossword::Program& program, const WindowMetrics&, const QDate& date) {
-  return PrintCrossword(program, date);
-}
-
 // Tells the user where a PDF went, or that printing failed; silent after a
 // normal printout.
 void TellPrintOutcome(crossword::Program& program, const PrintOutcome& outcome);

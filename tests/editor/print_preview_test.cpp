@@ -119,15 +119,15 @@ TEST_F(PrintPreviewTest, ThePreviewIsAWhitePageFramedInDarkRedWithTheGridInItsUp
   }
   EXPECT_EQ(image.pixelColor(PageLeft + 3, 660), QColor(Qt::white));
 
-  // The grid of the page: 22-pixel cells, centred, ending above half height.
-  EXPECT_EQ(program.CellSize, 22);
-  EXPECT_EQ(program.GridLeft, 339);
-  EXPECT_EQ(program.GridTop, 68);
+  // The grid of the page: 26-pixel cells, centred, ending above half height.
+  EXPECT_EQ(program.CellSize, 26);
+  EXPECT_EQ(program.GridLeft, 311);
+  EXPECT_EQ(program.GridTop, 71);
   EXPECT_LE(program.GridTop + 10 * program.CellSize, 677 / 2);
   EXPECT_EQ(image.pixelColor(program.GridLeft - 2, program.GridTop + 11), QColor(Qt::black)) << "grid frame";
   EXPECT_EQ(image.pixelColor(program.GridLeft - 3, program.GridTop + 11), QColor(Qt::white));
   // Cell (5, 1) is black: (5 + 2) % 7 == 0.
-  EXPECT_EQ(image.pixelColor(program.GridLeft + 4 * 22 + 11, program.GridTop + 11), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(program.GridLeft + 4 * 26 + 11, program.GridTop + 11), QColor(Qt::black));
 }
 
 TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
@@ -195,7 +195,7 @@ TEST_F(PrintPreviewTest, ThePrintButtonKeepsThePreviewAndTheMenuItemClosesIt) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(port.Texts(), std::vector<std::string>{render::print_texts::PdfWritten + pdf.string()});
   EXPECT_TRUE(window->Button(15)->isVisible());
-  EXPECT_EQ(program.CellSize, 22) << "printing leaves the page's geometry alone";
+  EXPECT_EQ(program.CellSize, 26) << "printing leaves the page's geometry alone";
 
   window->Action("MenuStampa")->trigger();
   EXPECT_FALSE(window->Button(15)->isVisible());
