@@ -283,6 +283,8 @@ MainFrame::SaveOutcome MainFrame::Save() {
     outcome = SaveAs();
   } else if (!crossword::SaveCrossword(program_, program_.CurrentFile)) {
     outcome = SaveOutcome::Failed;
+  } else {
+    OnFileWritten();
   }
   OnSaved();
   return outcome;
@@ -298,6 +300,9 @@ MainFrame::SaveOutcome MainFrame::SaveAs() {
   dialogs::TravoSav dialog(program_, this);
   const bool written = dialog.exec() == QDialog::Accepted;
   setEnabled(true);
+  if (written) {
+    OnFileWritten();
+  }
   activateWindow();
   if (!exited_) {
     Activate();

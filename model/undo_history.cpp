@@ -47,6 +47,15 @@ void UndoHistory::Restart() {
   Tell();
 }
 
+bool UndoHistory::RestartIfReplaced() {
+  if (!states_.empty() && states_[current_].scratch == ReadWholeFile(program_.ScratchFile) &&
+      (program_.Modified || !states_[current_].modified)) {
+    return false;
+  }
+  Restart();
+  return true;
+}
+
 void UndoHistory::Clear() {
   states_.clear();
   current_ = 0;

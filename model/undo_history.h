@@ -30,6 +30,11 @@ class UndoHistory : public CommitObserver {
   void Restart();
   // Nothing to undo or redo, until the next Restart or commit.
   void Clear();
+  // Restart, when the scratch copy no longer holds the current state (a
+  // different crossword was brought in) or Modified was cleared (the same
+  // one opened again). True when it restarted. A dialog that was cancelled
+  // leaves both as they were, and the history with them.
+  bool RestartIfReplaced();
 
   bool CanUndo() const;
   bool CanRedo() const;

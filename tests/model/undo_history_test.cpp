@@ -272,6 +272,25 @@ TEST_F(UndoHistoryTest, ANewCrosswordFromAModelEndsTheHistoryAndIsWhereUndoStops
   EXPECT_FALSE(history.Undo());
 }
 
+TEST_F(UndoHistoryTest, OnlyACrosswordReallyBroughtInRestartsTheHistory) {
+  Open({"....", "....", "...."});
+  MakeCellBlack(program, 1, 1);
+  EXPECT_FALSE(history.RestartIfReplaced()) << "a dialog cancelled: same scratch copy, still modified";
+  EXPECT_TRUE(history.CanUndo());
+
+  program.Modified = false;  // the same file opened again
+  EXPECT_TRUE(history.RestartIfReplaced());
+  EXPECT_FALSE(history.CanUndo());
+
+  MakeCellBlack(program, 2, 2);
+  PutGrid(program, {"...", "...", "..."});  // another crossword written by the open dialog
+  ASSERT_TRUE(SaveCrossword(program, program.ScratchFile));
+  program.Modified = false;
+  EXPECT_TRUE(history.RestartIfReplaced());
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.RestartIfReplaced()) << "nothing changed since";
+}
+
 TEST_F(UndoHistoryTest, AScratchCopyThatCannotBeWrittenIsToldAndUndoesNothing) {
   Open({"....", "....", "...."});
   MakeCellBlack(program, 1, 1);
