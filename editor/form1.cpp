@@ -23,6 +23,7 @@
 #include "platform/vocabulary_menu.h"
 #include "platform/word_hover.h"
 #include "render/bitmap_export.h"
+#include "undo_commands.h"
 #include "words_table.h"
 
 namespace editor {
@@ -58,7 +59,7 @@ constexpr platform::ToolbarButton Toolbar[] = {
 }  // namespace
 
 Form1::Form1(crossword::Program& program, StartOptions options)
-    : MainFrame(program, std::move(options), WindowTexts) {
+    : MainFrame(program, std::move(options), WindowTexts), undo_(new UndoCommands(program, this)) {
   BuildCommands();
 }
 
@@ -89,13 +90,17 @@ void Form1::BuildCommands() {
   AddFileMenu({{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }}});
   QMenu* edit =
       AddMenu("&Edit", "MenuEdit",
-              {{"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
+              {{"MenuAnnulla", "Annulla", QKeySequence("Ctrl+Z"), [this] { Undo(); }},
+               {"MenuRipeti", "Ripeti", QKeySequence("Ctrl+Y"), [this] { Redo(); }},
+               {nullptr, nullptr, {}, {}},
+               {"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
                {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
                {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
                {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
                {nullptr, nullptr, {}, {}},
                {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
                {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
+               {"MenuSimmetria", "Simmetria", {}, [] {}},
                {nullptr, nullptr, {}, {}},
                {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
                {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"),
@@ -119,6 +124,9 @@ void Form1::BuildCommands() {
           {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
            {nullptr, nullptr, {}, {}},
            {"MenuInfo", "&Info su Quadrivo ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
+  Action("MenuRipeti")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+  Action("MenuSimmetria")->setCheckable(true);
+  undo_->SetActions(Action("MenuAnnulla"), Action("MenuRipeti"));
   SetOpenCrosswordCommands({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14}, {edit, utilities});
   SetPreviewCommands({1, 3, 4, 5, 6, 7, 8, 12, 13}, {edit, utilities});
 }
@@ -182,6 +190,32 @@ void Form1::SelectWordMode() {
   program_.ToolMode = 1;
 }
 
+void Form1::Undo() {
+  if (PreviewShown()) {
+    ClosePreview();
+  }
+  HideHint();
+  undo_->Undo();
+}
+
+void Form1::Redo() {
+  if (PreviewShown()) {
+    ClosePreview();
+  }
+  HideHint();
+  undo_->Redo();
+}
+
+bool Form1::SymmetryOn() const { return Action("MenuSimmetria")->isChecked(); }
+
+crossword::Symmetry Form1::Symmetry() const {
+  return SymmetryOn() ? crossword::Symmetry::HalfTurn : crossword::Symmetry::Off;
+}
+
+void Form1::OnCommandLineFileOpened() { undo_->CrosswordMayHaveChanged(); }
+void Form1::OnHandBack() { undo_->CrosswordMayHaveChanged(); }
+void Form1::OnFileWritten() { undo_->FileWritten(); }
+
 void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
   const int pointer = program_.MousePointer;
   if (pointer != platform::PointerCross && pointer != platform::PointerIcon && program_.ToolMode != 1) {
@@ -194,11 +228,11 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
   }
   if (pointer == platform::PointerIcon) {
     SetPointer(platform::PointerHourglass);
-    crossword::MakeCellBlack(program_, cell->col, cell->row);
+    crossword::MakeCellBlack(program_, cell->col, cell->row, Symmetry());
     SetPointer(platform::PointerIcon);
   } else if (pointer == platform::PointerCross) {
     SetPointer(platform::PointerHourglass);
-    crossword::MakeCellWhite(program_, cell->col, cell->row);
+    crossword::MakeCellWhite(program_, cell->col, cell->row, Symmetry());
     SetPointer(platform::PointerCross);
   } else {
     HideHint();
@@ -234,6 +268,8 @@ void Form1::GridMouseMove(int x, int y) {
 void Form1::ExtractWords() {
   WindowExtractionHost host(program_, *Canvas());
   crossword::SeededRandom random(std::random_device{}());
+  // Its commits (one per start over) are one change for undo.
+  crossword::CommitGroup group(program_);
   crossword::AutoExtractWords(program_, host, random);
 }
 

@@ -13,6 +13,7 @@ class HelpViewer;
 
 namespace editor {
 
+class UndoCommands;
 using platform::StartOptions;
 
 // The editor's main window. On top of the shared frame it adds: New (from a
@@ -31,6 +32,12 @@ class Form1 : public frame::MainFrame {
   void SelectBlackTool();
   void SelectWhiteTool();
   void SelectWordMode();
+  // "Annulla" and "Ripeti": the previous or next committed state of the
+  // crossword, back to the one it was opened or created with.
+  void Undo();
+  void Redo();
+  // "Simmetria" checked: the cell tools also change the half-turn cell.
+  bool SymmetryOn() const;
   // Command3D1: fills the grid from the vocabulary, asking first.
   void ExtractWords();
   // Command3D13 and MenuParole: ToolMode 20, then the words table.
@@ -45,12 +52,17 @@ class Form1 : public frame::MainFrame {
  protected:
   bool AsksToSaveAtExit() const override { return true; }
   bool KeepsToolPointer() const override { return true; }
+  void OnCommandLineFileOpened() override;
+  void OnHandBack() override;
+  void OnFileWritten() override;
 
  private:
   void BuildCommands();
   void EditWordAt(int col, int row, int dir);
+  crossword::Symmetry Symmetry() const;
 
   platform::HelpViewer* helpViewer_ = nullptr;
+  UndoCommands* undo_ = nullptr;
   // Proposed by the next bitmap export; empty until the first.
   std::string LastBitmapName;
 };

@@ -357,6 +357,8 @@ MainFrame::SaveOutcome MainFrame::Save() {
     outcome = SaveAs();
   } else if (!crossword::SaveCrossword(program_, program_.CurrentFile)) {
     outcome = SaveOutcome::Failed;
+  } else {
+    OnFileWritten();
   }
   OnSaved();
   return outcome;
@@ -373,6 +375,9 @@ MainFrame::SaveOutcome MainFrame::SaveAs() {
   dialog.exec();
   const bool written = dialog.Saved();
   setEnabled(true);
+  if (written) {
+    OnFileWritten();
+  }
   activateWindow();
   if (!exited_) {
     Activate();

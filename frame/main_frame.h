@@ -166,6 +166,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   virtual void OnHandBack() {}
   virtual void OnPreviewClosed() {}
   virtual void OnSaved() {}
+  // The user's file was just written by Save or Save As.
+  virtual void OnFileWritten() {}
   // A grid the drawing could not finish (a solver's damaged file).
   virtual void OnGridNotDrawn() {}
   // The editor asks about a changed crossword at exit, the solver does not.

@@ -12,6 +12,7 @@ void ReloadThroughScratch(Program& program) {
   SaveCrossword(program, program.ScratchFile);
   LoadCrossword(program, program.ScratchFile);
   program.View->RedrawGrid();
+  NotifyCommitted(program);
 }
 
 std::string DimensionLine(const std::string& currentLine, int cols, int rows) {

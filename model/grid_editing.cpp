@@ -1,12 +1,19 @@
 #include "grid_editing.h"
 
 #include "commit.h"
+#include "symmetry.h"
 
 namespace crossword {
 namespace {
 
 char& Content(Program& program, int col, int row) {
   return program.LayoutLines[row + HeaderLineCount][2 * static_cast<std::size_t>(col) - 2];
+}
+
+// Content and answer slot both "*", as every black cell reads after a load.
+void SetBlack(Program& program, CellPosition cell) {
+  Content(program, cell.col, cell.row) = '*';
+  program.LayoutLines[cell.row + HeaderLineCount][2 * static_cast<std::size_t>(cell.col) - 1] = '*';
 }
 
 }  // namespace
@@ -62,22 +69,30 @@ void ApplySizeChange(Program& program, SizeChange change) {
   ChangeGridSize(program, cols, rows);
 }
 
-bool MakeCellBlack(Program& program, int col, int row) {
+bool MakeCellBlack(Program& program, int col, int row, Symmetry symmetry) {
   if (Content(program, col, row) == '*') {
     return false;
   }
-  Content(program, col, row) = '*';
-  program.LayoutLines[row + HeaderLineCount][2 * static_cast<std::size_t>(col) - 1] = '*';
+  SetBlack(program, {col, row});
+  if (symmetry == Symmetry::HalfTurn) {
+    SetBlack(program, HalfTurnCell(program.GridCols, program.GridRows, {col, row}));
+  }
   ReloadThroughScratch(program);
   program.Modified = true;
   return true;
 }
 
-bool MakeCellWhite(Program& program, int col, int row) {
+bool MakeCellWhite(Program& program, int col, int row, Symmetry symmetry) {
   if (Content(program, col, row) != '*') {
     return false;
   }
   Content(program, col, row) = '.';
+  if (symmetry == Symmetry::HalfTurn) {
+    const CellPosition partner = HalfTurnCell(program.GridCols, program.GridRows, {col, row});
+    if (Content(program, partner.col, partner.row) == '*') {
+      Content(program, partner.col, partner.row) = '.';
+    }
+  }
   program.Modified = true;
   ReloadThroughScratch(program);
   return true;

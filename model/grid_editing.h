@@ -7,6 +7,13 @@
 
 namespace crossword {
 
+// A cell of the grid, column and row from 1.
+struct CellPosition {
+  int col = 0;
+  int row = 0;
+  bool operator==(const CellPosition&) const = default;
+};
+
 enum class SizeChange { AddColumn, RemoveColumn, AddRow, RemoveRow };
 
 // The message refusing `change` when the grid is at its limit (25 columns,
@@ -18,21 +25,23 @@ std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange 
 // a removed one loses its letters), then the commit.
 void ApplySizeChange(Program& program, SizeChange change);
 
+// Whether the black- and white-cell tools also change the cell at the
+// half-turn position (see symmetry.h).
+enum class Symmetry { Off, HalfTurn };
+
 // The black-cell tool on cell (col, row) of the grid: both characters of the
 // cell become "*" (its letter is lost), Modified, commit. False, with nothing
-// done, when the cell is already black.
-bool MakeCellBlack(Program& program, int col, int row);
+// done, when the cell is already black. With Symmetry::HalfTurn its partner
+// turns black too, in the same commit.
+bool MakeCellBlack(Program& program, int col, int row, Symmetry symmetry = Symmetry::Off);
 
 // The white-cell tool: a black cell becomes white and empty, Modified,
-// commit. False, with nothing done, when the cell is already white.
-bool MakeCellWhite(Program& program, int col, int row);
+// commit. False, with nothing done, when the cell is already white. With
+// Symmetry::HalfTurn a black partner turns white too, in the same commit.
+bool MakeCellWhite(Program& program, int col, int row, Symmetry symmetry = Symmetry::Off);
 
 // The cell under a point of the window, from GridLeft, GridTop and CellSize;
 // nothing outside the grid.
-struct CellPosition {
-  int col = 0;
-  int row = 0;
-};
 std::optional<CellPosition> CellAtPoint(const Program& program, int x, int y);
 
 // The direction of the word a pointer at (x, y) over start cell `cell`

@@ -16,6 +16,9 @@ struct MessageBox {
   std::string title;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
+  // The button Enter presses; nothing leaves the platform's own choice
+  // (OK, or Yes).
+  std::optional<MessageAnswer> defaultButton = std::nullopt;
 };
 
 // Every message, question, input box and the end of the program go through
@@ -39,9 +42,12 @@ class MessagePort {
   void Tell(const std::string& text, MessageIcon icon = MessageIcon::None) {
     Show({text, "", icon, MessageButtons::Ok});
   }
-  // Only Cancel counts as no.
-  bool Confirm(const std::string& text, const std::string& title = "") {
-    return Show({text, title, MessageIcon::None, MessageButtons::OkCancel}) != MessageAnswer::Cancel;
+  // Only Cancel counts as no. With `defaultButton` Cancel, a single Enter
+  // answers no.
+  bool Confirm(const std::string& text, const std::string& title = "",
+               std::optional<MessageAnswer> defaultButton = std::nullopt) {
+    return Show({text, title, MessageIcon::None, MessageButtons::OkCancel, defaultButton}) !=
+           MessageAnswer::Cancel;
   }
 };
 

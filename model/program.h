@@ -12,6 +12,7 @@
 #include "cell_arrays.h"
 #include "cell_kind.h"
 #include "disk_stamp.h"
+#include "commit_observer.h"
 #include "grid_view.h"
 #include "message_port.h"
 #include "vocabulary_format.h"
@@ -35,6 +36,8 @@ struct Program {
   MessagePort& Messages;
   // The window that draws the grid; must be set before the first commit.
   GridView* View = nullptr;
+  // Told of every commit (the editor's undo history); may stay null.
+  CommitObserver* Commits = nullptr;
 
   // Text image of the layout file, unscrambled: 1-4 header, 5..GridRows+4
   // grid lines of exactly 2 * GridCols characters; index 0 unused.

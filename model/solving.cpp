@@ -49,6 +49,15 @@ int CountWrongLetters(const Program& program) {
   return wrong;
 }
 
+std::string SolutionReport(const Program& program, std::chrono::steady_clock::time_point now, int revealed) {
+  std::string report = SolutionReport(program, now);
+  if (revealed > 0 && CountWrongLetters(program) == 0) {
+    report += revealed == 1 ? ", con 1 lettera rivelata"
+                            : ", con " + std::to_string(revealed) + " lettere rivelate";
+  }
+  return report;
+}
+
 std::string SolutionReport(const Program& program, std::chrono::steady_clock::time_point now) {
   const int wrong = CountWrongLetters(program);
   if (wrong > 0) {
@@ -68,6 +77,63 @@ void ClearAnswers(Program& program) {
       }
     }
   }
+}
+
+bool IsBlackCell(const Program& program, CellPosition cell) { return SolutionLetter(program, cell) == '*'; }
+
+char SolutionLetter(const Program& program, CellPosition cell) {
+  const std::string& line = program.LayoutLines[cell.row + HeaderLineCount];
+  const std::size_t at = 2 * static_cast<std::size_t>(cell.col) - 2;
+  return at < line.size() ? line[at] : '*';
+}
+
+char AnswerLetter(const Program& program, CellPosition cell) {
+  const std::string& line = program.LayoutLines[cell.row + HeaderLineCount];
+  const std::size_t at = 2 * static_cast<std::size_t>(cell.col) - 1;
+  return at < line.size() ? line[at] : '*';
+}
+
+void SetAnswerLetter(Program& program, CellPosition cell, char letter) {
+  std::string& line = program.LayoutLines[cell.row + HeaderLineCount];
+  const std::size_t at = 2 * static_cast<std::size_t>(cell.col) - 1;
+  if (at < line.size() && line[at - 1] != '*') {
+    line[at] = letter;
+  }
+}
+
+std::vector<CellPosition> WordThrough(const Program& program, CellPosition cell, int dir) {
+  const auto inside = [&program](CellPosition c) {
+    return c.col >= 1 && c.row >= 1 && c.col <= program.GridCols && c.row <= program.GridRows &&
+           !IsBlackCell(program, c);
+  };
+  if (!inside(cell)) {
+    return {};
+  }
+  const int dc = dir == Across ? 1 : 0;
+  const int dr = dir == Down ? 1 : 0;
+  CellPosition first = cell;
+  while (inside({first.col - dc, first.row - dr})) {
+    first = {first.col - dc, first.row - dr};
+  }
+  std::vector<CellPosition> cells;
+  for (CellPosition c = first; inside(c); c = {c.col + dc, c.row + dr}) {
+    cells.push_back(c);
+  }
+  if (cells.size() < 2) {
+    cells.clear();
+  }
+  return cells;
+}
+
+std::vector<CellPosition> WrongLetters(const Program& program, const std::vector<CellPosition>& cells) {
+  std::vector<CellPosition> wrong;
+  for (CellPosition cell : cells) {
+    const char answer = AnswerLetter(program, cell);
+    if (answer != '.' && answer != SolutionLetter(program, cell)) {
+      wrong.push_back(cell);
+    }
+  }
+  return wrong;
 }
 
 }  // namespace crossword

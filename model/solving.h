@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "grid_editing.h"
 #include "program.h"
 
 namespace crossword {
@@ -25,8 +27,28 @@ int CountWrongLetters(const Program& program);
 // else how many are wrong or missing. The clock is monotonic, so a solve
 // across midnight reports its real length.
 std::string SolutionReport(const Program& program, std::chrono::steady_clock::time_point now);
+// The same; a solve in which `revealed` letters were shown to the player
+// says so after the time.
+std::string SolutionReport(const Program& program, std::chrono::steady_clock::time_point now, int revealed);
 
 // Every answer slot but those of black cells becomes ".".
 void ClearAnswers(Program& program);
+
+// The cells of the word that runs through `cell` in `dir`, from its first
+// cell: the run of white cells between black cells or the grid's edges.
+// Empty for a black cell and for a run of one cell, which is no word.
+std::vector<CellPosition> WordThrough(const Program& program, CellPosition cell, int dir);
+
+bool IsBlackCell(const Program& program, CellPosition cell);
+// The crossword's own letter of a white cell ("." when the editor left it
+// empty) and the player's letter ("." for none).
+char SolutionLetter(const Program& program, CellPosition cell);
+char AnswerLetter(const Program& program, CellPosition cell);
+// Writes the player's letter ("." clears) into the cell's answer slot.
+void SetAnswerLetter(Program& program, CellPosition cell, char letter);
+
+// The cells among `cells` that hold a letter of the player's that is not
+// the crossword's; empty cells are missing, not wrong.
+std::vector<CellPosition> WrongLetters(const Program& program, const std::vector<CellPosition>& cells);
 
 }  // namespace crossword

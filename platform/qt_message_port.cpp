@@ -14,6 +14,20 @@
 namespace platform {
 namespace {
 
+QMessageBox::StandardButton StandardButtonOf(crossword::MessageAnswer answer) {
+  switch (answer) {
+    case crossword::MessageAnswer::Ok:
+      return QMessageBox::Ok;
+    case crossword::MessageAnswer::Cancel:
+      return QMessageBox::Cancel;
+    case crossword::MessageAnswer::Yes:
+      return QMessageBox::Yes;
+    case crossword::MessageAnswer::No:
+      return QMessageBox::No;
+  }
+  return QMessageBox::NoButton;
+}
+
 // Every box shown, for whoever watches the program from outside (the
 // end-to-end tests): QT_LOGGING_RULES="cruciverba.messages.info=true".
 Q_LOGGING_CATEGORY(MessagesLog, "cruciverba.messages", QtWarningMsg)
@@ -107,6 +121,9 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
       dialog.button(QMessageBox::No)->setText("&No");
       dialog.button(QMessageBox::Cancel)->setText("Annulla");
       break;
+  }
+  if (box.defaultButton) {
+    dialog.setDefaultButton(StandardButtonOf(*box.defaultButton));
   }
   const int pressed = dialog.exec();
   GiveBackFocus(owner, focused);

@@ -4,17 +4,24 @@
 // the help text; a damaged file ends the program.
 #include "form1.h"
 
+#include <QEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 
 #include "dialogs/travo_def.h"
 #include "form1_texts.h"
+#include "grid_typing.h"
+#include "grid_typing_texts.h"
 #include "model/commit.h"
 #include "model/grid_editing.h"
 #include "model/solving.h"
+#include "platform/hint_strip.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
 #include "platform/vocabulary_menu.h"
+#include "platform/three_d_controls.h"
 #include "platform/word_hover.h"
+#include "solve_clock.h"
 
 namespace solver {
 namespace {
@@ -45,7 +52,27 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
     // Keyboard shortcuts need the window active again, window manager or not.
     activateWindow();
   };
+  typing_ = new GridTyping(program_, *Canvas(),
+                           {[this](const QString& clue) { SetStatus(clue); },
+                            [this](int col, int row, int dir) { EnterAnswer(col, row, dir); },
+                            [this] { RedrawGrid(); }},
+                           this);
   BuildCommands();
+  // Right of every toolbar button, "Chiudi" included.
+  solveClock_ = new SolveClock(program_, *Strip().Panel(), Button(15)->geometry().right() + 30, clock_, this);
+  // A double click on the grid opens the answer dialog.
+  Canvas()->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Canvas() && event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      GridDoubleClick(mouse->position().toPoint().x(), mouse->position().toPoint().y());
+      return true;
+    }
+  }
+  return MainFrame::eventFilter(watched, event);
 }
 
 void Form1::BuildCommands() {
@@ -77,6 +104,10 @@ void Form1::BuildCommands() {
       AddMenu("&Utilita'", "MenuUtil",
               {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
                {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
+               {nullptr, nullptr, {}, {}},
+               {"MenuCP", grid_typing_texts::CheckWordItem, QKeySequence("Ctrl+K"), [this] { CheckWord(); }},
+               {"MenuCL", grid_typing_texts::CheckLetterItem, QKeySequence("Ctrl+L"), [this] { CheckLetter(); }},
+               {"MenuRL", grid_typing_texts::RevealLetterItem, QKeySequence("Ctrl+R"), [this] { RevealLetter(); }},
                {"Meno5", nullptr, {}, {}},
                FontItem()});
   platform::AddVocabularyMenu(*utilities, program_);
@@ -92,6 +123,7 @@ void Form1::OnCommandLineFileOpened() {
   program_.Modified = false;
   program_.ToolMode = 1;
   program_.StartTime = clock_();
+  StartNewGame();
 }
 
 void Form1::OnImported() {
@@ -103,6 +135,21 @@ void Form1::OnHandBack() {
   if (HasCrossword() && program_.ToolMode == 0) {
     program_.ToolMode = 1;
   }
+  // The open dialog starts the clock of every crossword it opens.
+  if (program_.StartTime != gameStart_) {
+    StartNewGame();
+  }
+  Canvas()->setFocus();
+}
+
+void Form1::StartNewGame() {
+  typing_->NewGame();
+  gameStart_ = program_.StartTime;
+}
+
+void Form1::RedrawGrid() {
+  MainFrame::RedrawGrid();
+  typing_->PaintOverlay(Canvas()->Image());
 }
 
 void Form1::OnPreviewClosed() { program_.ToolMode = 1; }
@@ -130,6 +177,9 @@ void Form1::GridMouseMove(int x, int y) {
     return;
   }
   platform::ShowWordUnderPointer(program_, Strip(), Canvas()->width(), x, y);
+  if (program_.MousePointer == platform::PointerDefault) {
+    typing_->ShowClue();
+  }
 }
 
 void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
@@ -142,45 +192,73 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     return;
   }
   HideHint();
-  program_.EditCol = cell->col;
-  program_.EditRow = cell->row;
-  if (program_.MousePointer == platform::PointerLeftRight) {
-    program_.EditDir = crossword::Across;
-  } else if (program_.MousePointer == platform::PointerUpDown) {
-    program_.EditDir = crossword::Down;
-  } else {
+  typing_->Click(*cell);
+}
+
+void Form1::GridDoubleClick(int x, int y) {
+  const auto cell = crossword::CellAtPoint(program_, x, y);
+  if (!cell || program_.ToolMode != 1) {
     return;
   }
-  const int dir = program_.EditDir;
-  const std::string letters = crossword::PlayerLetters(program_, cell->col, cell->row, dir);
+  HideHint();
+  // Over a start cell the pointer names the word, as for a single click
+  // once; elsewhere the word being typed into.
+  int dir = 0;
+  if (program_.MousePointer == platform::PointerLeftRight) {
+    dir = crossword::Across;
+  } else if (program_.MousePointer == platform::PointerUpDown) {
+    dir = crossword::Down;
+  }
+  if (dir != 0) {
+    typing_->SelectWord(cell->col, cell->row, dir);
+    EnterAnswer(cell->col, cell->row, dir);
+    return;
+  }
+  typing_->Click(*cell);
+  const std::vector<crossword::CellPosition> word = typing_->Cursor().Word(program_);
+  if (!word.empty()) {
+    EnterAnswer(word.front().col, word.front().row, typing_->Cursor().Dir());
+  }
+}
+
+void Form1::EnterAnswer(int col, int row, int dir) {
+  program_.EditCol = col;
+  program_.EditRow = row;
+  program_.EditDir = dir;
+  const std::string letters = crossword::PlayerLetters(program_, col, row, dir);
   if (letters.size() > crossword::MaxWordLength) {
     program_.Messages.Tell(dir == crossword::Across ? texts::AcrossTooLong : texts::DownTooLong);
     return;
   }
-  program_.AnswerWords(cell->col, cell->row, dir) = letters;
+  program_.AnswerWords(col, row, dir) = letters;
   if (ShowAnswerDialog) {
     ShowAnswerDialog();
   }
   program_.Modified = true;
-  crossword::WriteAnswer(program_, cell->col, cell->row, dir,
-                         program_.AnswerWords(cell->col, cell->row, dir));
+  crossword::WriteAnswer(program_, col, row, dir, program_.AnswerWords(col, row, dir));
   crossword::ReloadThroughScratch(program_);
 }
+
+void Form1::CheckWord() { typing_->CheckWord(); }
+void Form1::CheckLetter() { typing_->CheckLetter(); }
+void Form1::RevealLetter() { typing_->RevealLetter(); }
 
 void Form1::CheckSolution() {
   if (program_.ToolMode == -1) {
     ClosePreview();
   }
-  program_.Messages.Tell(crossword::SolutionReport(program_, clock_()));
+  program_.Messages.Tell(crossword::SolutionReport(program_, clock_(), typing_->RevealedCount()));
 }
 
 void Form1::ResetAnswers() {
-  if (!program_.Messages.Confirm(texts::ResetQuestion, texts::ResetTitle)) {
+  // A single Enter must not erase the player's work.
+  if (!program_.Messages.Confirm(texts::ResetQuestion, texts::ResetTitle, crossword::MessageAnswer::Cancel)) {
     return;
   }
   crossword::ClearAnswers(program_);
-  crossword::ReloadThroughScratch(program_);
   program_.StartTime = clock_();
+  StartNewGame();
+  crossword::ReloadThroughScratch(program_);
 }
 
 }  // namespace solver

@@ -7,6 +7,8 @@
 
 namespace solver {
 
+class GridTyping;
+class SolveClock;
 using platform::StartOptions;
 
 // The solver's main window. On top of the shared frame it adds: answer
@@ -23,6 +25,22 @@ class Form1 : public frame::MainFrame {
   void Help();
   void CheckSolution();
   void ResetAnswers();
+  // "Controlla parola", "Controlla lettera", "Rivela lettera" on the word
+  // and cell being typed into.
+  void CheckWord();
+  void CheckLetter();
+  void RevealLetter();
+  // The answer dialog for the word starting at (col, row) in dir, then the
+  // commit of what it gives back.
+  void EnterAnswer(int col, int row, int dir);
+  // Double click: the answer dialog of the word under the pointer, or of the
+  // word being typed into.
+  void GridDoubleClick(int x, int y);
+  // The grid and, over it, the word being typed into and the marks.
+  void RedrawGrid() override;
+
+  GridTyping& Typing() const { return *typing_; }
+  SolveClock& TimeShown() const { return *solveClock_; }
 
   // The mouse on the client area, in client pixels.
   void GridMouseMove(int x, int y) override;
@@ -40,11 +58,17 @@ class Form1 : public frame::MainFrame {
   // A damaged file ends the program.
   void OnGridNotDrawn() override;
   bool AsksToSaveAtExit() const override { return false; }
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildCommands();
+  // Another crossword or a reset: marks, revealed letters and the selection go.
+  void StartNewGame();
 
   Clock clock_;
+  GridTyping* typing_ = nullptr;
+  SolveClock* solveClock_ = nullptr;
+  std::chrono::steady_clock::time_point gameStart_{};
 };
 
 }  // namespace solver

@@ -70,13 +70,13 @@ class SolverWindowTest : public ::testing::Test {
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->Canvas(), &move);
   }
-  // Points at `at`, clicks there, and answers `typed` in the dialog.
+  // Points at `at`, double-clicks there, and answers `typed` in the dialog.
   void Answer(QPoint at, const std::string& typed) {
     window->ShowAnswerDialog = [this, typed] {
       program.AnswerWords(program.EditCol, program.EditRow, program.EditDir) = typed;
     };
     MoveTo(at);
-    QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
   }
 
   TempDir dir;
@@ -132,7 +132,7 @@ TEST_F(SolverWindowTest, ACancelledAnswerKeepsTheLettersButCountsAsAChange) {
   program.Modified = false;
   window->ShowAnswerDialog = [] {};
   MoveTo(InCell(1, 1, 0.8, 0.2));
-  QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, InCell(1, 1, 0.8, 0.2));
+  QTest::mouseDClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, InCell(1, 1, 0.8, 0.2));
   EXPECT_EQ(program.LayoutLines[5], "CCAASSAA");
   EXPECT_TRUE(program.Modified);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "model/program.h"
+
+class QLabel;
+class QTimer;
+class QWidget;
+
+namespace solver {
+
+// The solving time at the left of the toolbar strip while a crossword is
+// open, "Tempo 02:05", paused while the program is not the active one. A
+// pause moves StartTime on by its length, so the check's report and the
+// clock agree.
+class SolveClock : public QObject {
+  Q_OBJECT
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // The label goes on `strip` with its left edge at `left`.
+  SolveClock(crossword::Program& program, QWidget& strip, int left, Clock clock, QObject* parent);
+
+  void Pause();
+  void Resume();
+  bool Paused() const { return pausedAt_.has_value(); }
+  // From StartTime to now, the pause left out.
+  std::chrono::seconds Elapsed() const;
+  // Brings the label up to date; hidden without a crossword.
+  void Tick();
+  QLabel* Label() const { return label_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // "02:05", "1:02:05" past an hour.
+  static QString Format(std::chrono::seconds elapsed);
+
+  crossword::Program& program_;
+  Clock clock_;
+  QLabel* label_;
+  QTimer* timer_;
+  std::optional<std::chrono::steady_clock::time_point> pausedAt_;
+};
+
+}  // namespace solver
