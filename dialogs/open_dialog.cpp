@@ -199,8 +199,7 @@ void Form2::Preview(const QString& name) {
   const int byHeight = RoundHalfEven((height - 2 * margin) / static_cast<double>(preview.rows));
   render::GridStyle style;
   style.cellSize = byWidth < byHeight ? byWidth : byHeight;
-  style.letterFont = QFont("Arial");
-  style.letterFont.setPointSize(std::max(6, RoundHalfEven(style.cellSize / 35.0 * 20)));
+  style.letterFont = render::MiniatureLetterFont(style.cellSize);
   style.left = RoundHalfEven((width - preview.cols * style.cellSize) / 2.0);
   style.top = RoundHalfEven((height - preview.rows * style.cellSize) / 2.0);
   {

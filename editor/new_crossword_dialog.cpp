@@ -54,8 +54,7 @@ class ModelThumbnail : public QWidget {
     style.cellSize = std::min(byWidth, byHeight);
     style.left = (Width - model.Cols() * style.cellSize) / 2;
     style.top = (Height - model.Rows() * style.cellSize) / 2;
-    style.letterFont = QFont("Arial");
-    style.letterFont.setPixelSize(std::max(5, style.cellSize * 3 / 4));
+    style.letterFont = render::MiniatureLetterFont(style.cellSize);
     QPainter painter(&image_);
     for (int r = 0; r < model.Rows(); ++r) {
       for (int c = 0; c < model.Cols(); ++c) {

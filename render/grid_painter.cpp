@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "model/rounding.h"
 
 namespace render {
@@ -57,6 +59,12 @@ void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char sho
   } else if (black) {
     FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);
   }
+}
+
+QFont MiniatureLetterFont(int cellSize) {
+  QFont font("Arial");
+  font.setPixelSize(std::max(5, cellSize * 7 / 10));
+  return font;
 }
 
 bool PaintGridCells(QPainter& painter, const crossword::Program& program, const GridStyle& style) {

@@ -54,6 +54,10 @@ void PaintGridBackground(QPainter& painter, const GridStyle& style, int cols, in
 // centred when it is a letter, or the black square when `black`.
 void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char shown, bool black);
 
+// Letters of a miniature grid (previews of files and grid models): small
+// enough to stay clear of the cell's lines at every cell size.
+QFont MiniatureLetterFont(int cellSize);
+
 // The number of a start cell, in its upper left corner.
 void PaintCellNumber(QPainter& painter, const GridStyle& style, int col, int row, int number);
 
