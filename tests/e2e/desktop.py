@@ -10,7 +10,9 @@ import subprocess
 import tempfile
 import time
 
-TIMEOUT = 15.0
+# Generous: CI runs these beside the other tests on two shared cores.
+TIMEOUT = 30.0
+START_TIMEOUT = 60.0
 POLL = 0.05
 
 

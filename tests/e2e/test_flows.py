@@ -67,7 +67,7 @@ class Flow(unittest.TestCase):
         program = desk.Program(DESKTOP, binary, args, workdir=self.work)
         self.programs.append(program)
         title = "Quadrivo" if binary == QUADRIVO else "Dipanero"
-        program.main = program.window(title, exact=False)
+        program.main = program.window(title, exact=False, timeout=desk.START_TIMEOUT)
         program.focused(program.main)
         return program
 

@@ -13,7 +13,7 @@ class TimedOut(AssertionError):
     pass
 
 
-def wait_for(what, check, timeout=20.0, every=0.1):
+def wait_for(what, check, timeout=40.0, every=0.1):
     """Polls `check` until it returns something true, which is returned."""
     end = time.monotonic() + timeout
     while True:
