@@ -122,8 +122,18 @@ Grp root
         # pdftocairo keeps the text of the page readable through PostScript.
         for arguments in (["-p", self.queue, "-E", "-v", device, "-P", ppd, "-o", "pdftops-renderer-default=pdftocairo"],
                           ["-d", self.queue]):
-            result = self.run("lpadmin", *arguments)
-            assert result.returncode == 0, result.stderr
+            # Just after start-up the scheduler may still be reloading and
+            # refuse a connection: ask again until it takes the command.
+            outcome = {}
+
+            def accepted(arguments=arguments):
+                outcome["result"] = self.run("lpadmin", *arguments)
+                return outcome["result"].returncode == 0
+
+            try:
+                wait_for("lpadmin " + " ".join(arguments), accepted, timeout=20)
+            except Exception as error:
+                raise AssertionError(outcome["result"].stderr) from error
         return self
 
     def run(self, *command):
