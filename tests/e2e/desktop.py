@@ -20,8 +20,9 @@ class TimedOut(AssertionError):
     pass
 
 
-def wait_for(what, condition, timeout=TIMEOUT):
-    """Polls `condition` until it gives something true; returns that."""
+def wait_for(what, condition, timeout=TIMEOUT, every=POLL):
+    """Polls `condition` every `every` seconds until it gives something
+    true; returns that."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
@@ -29,7 +30,7 @@ def wait_for(what, condition, timeout=TIMEOUT):
             return value
         if time.monotonic() > deadline:
             raise TimedOut("timed out waiting for " + what)
-        time.sleep(POLL)
+        time.sleep(every)
 
 
 def run(args, env, check=True):
@@ -37,6 +38,23 @@ def run(args, env, check=True):
     if check and done.returncode != 0:
         return None
     return done.stdout
+
+
+class Screen:
+    """One screenshot, as RGB pixels."""
+
+    def __init__(self, ppm):
+        magic, size, maxval, pixels = ppm.split(b"\n", 3)
+        assert magic == b"P6" and maxval == b"255", "unexpected screenshot format"
+        self.width, self.height = map(int, size.split())
+        self.pixels = pixels
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def count(self, left, top, right, bottom, matches):
+        return sum(1 for y in range(top, bottom) for x in range(left, right) if matches(self.at(x, y)))
 
 
 class Desktop:
@@ -47,7 +65,9 @@ class Desktop:
         self.window_manager = window_manager
         self.env = dict(os.environ, DISPLAY=display)
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("QT_QPA_PLATFORM", None)
         self.processes = []
+        self.launched = []
 
     def start(self):
         self.processes.append(subprocess.Popen(
@@ -62,8 +82,17 @@ class Desktop:
             wait_for("the window manager", lambda: "window id" in
                      (run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env) or ""))
 
+    def launch(self, command, cwd=None):
+        """A program started on this display, stopped with the desktop."""
+        process = subprocess.Popen(command, env=self.env, cwd=cwd, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.launched.append(process)
+        return process
+
     def stop(self):
-        for process in reversed(self.processes):
+        for process in reversed(self.launched + self.processes):
+            if process.poll() is not None:
+                continue
             process.terminate()
             try:
                 process.wait(timeout=5)
@@ -93,6 +122,32 @@ class Desktop:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def capture(self, save_as=None):
+        """The screen's pixels, also written to `save_as` when given."""
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, check=True).stdout
+        if save_as:
+            with open(save_as, "wb") as out:
+                out.write(ppm)
+        return Screen(ppm)
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                              text=True).stdout.strip()
+
+    def windows_named(self, name):
+        """Visible windows whose title matches `name` (a regular expression)."""
+        return [w for w in self.xdotool("search", "--onlyvisible", "--name", name).split() if w]
+
+    def geometry(self, window):
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, x, y, double=False):
+        self.xdotool("mousemove", x, y)
+        self.xdotool("click", "--repeat", 2 if double else 1, "--delay", 80, 1)
 
 
 class Program:

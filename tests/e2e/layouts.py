@@ -1,4 +1,8 @@
-"""Layout files written byte by byte, as the programs store them."""
+"""Layout files written and read byte by byte, as the programs store them."""
+
+import os
+import shutil
+import tempfile
 
 CELL_SHIFT = 5
 
@@ -26,3 +30,21 @@ def record(col, row, direction, text):
 # A small finished crossword, as the editor writes it (answers "*" or ".").
 CANE = layout(4, 3, ["C.A.N.E.", "A.****R.", "S.O.L.E."],
               [record(1, 1, 1, "Fedele amico"), record(1, 1, 2, "Casa"), record(4, 1, 2, "Era")])
+
+
+def read_layout(path):
+    """Rows of (solution letter, player's letter) pairs and the size."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    cols, rows = (int(n) for n in lines[3][13:].split("x"))
+    grid = []
+    for line in lines[4:4 + rows]:
+        grid.append([(chr(ord(line[j]) - CELL_SHIFT), line[j + 1]) for j in range(0, 2 * cols, 2)])
+    return cols, rows, grid
+
+
+def scratch_copy(source):
+    folder = tempfile.mkdtemp(prefix="cruciverba-e2e-")
+    target = os.path.join(folder, os.path.basename(source))
+    shutil.copyfile(source, target)
+    return folder, target

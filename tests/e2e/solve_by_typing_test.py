@@ -9,12 +9,19 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop, is_strong_red, read_layout, scratch_copy, find_grid, wait_for  # noqa: E402
+from desktop import Desktop, wait_for  # noqa: E402
+from grid_on_screen import find_grid  # noqa: E402
+from layouts import read_layout, scratch_copy  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 SOURCE_DIR = os.environ["SOURCE_DIR"]
 DISPLAY = os.environ.get("E2E_DISPLAY", ":81")
 SHOTS = os.environ.get("E2E_SHOTS")
+
+
+def is_strong_red(pixel):
+    r, g, b = pixel
+    return r > 180 and g < 80 and b < 80
 
 
 def words_in_order(cols, rows, grid):
@@ -45,19 +52,20 @@ def words_in_order(cols, rows, grid):
 def main():
     folder, crossword = scratch_copy(os.path.join(SOURCE_DIR, "data", "esempi", "primo.tvg"))
     cols, rows, grid = read_layout(crossword)
-    desktop = Desktop(DISPLAY)
+    desktop = Desktop(DISPLAY, window_manager=True)
+    desktop.start()
     try:
-        desktop.start([os.path.join(BIN_DIR, "dipanero"), crossword], cwd=folder)
-        window = wait_for("the solver's window", lambda: desktop.windows("^Dipanero - Cruciverba 7x7"))[0]
+        desktop.launch([os.path.join(BIN_DIR, "dipanero"), crossword], cwd=folder)
+        window = wait_for("the solver's window", lambda: desktop.windows_named("^Dipanero - Cruciverba 7x7"))[0]
         _, client_top, _, _ = desktop.geometry(window)
         left, top, size = wait_for("the grid drawn",
-                                   lambda: find_grid(desktop.screenshot(), client_top + 60, cols, rows))
+                                   lambda: find_grid(desktop.capture(), client_top + 60, cols, rows))
 
         def centre(cell):
             return left + cell[0] * size + size // 2, top + cell[1] * size + size // 2
 
         def red_in(cell):
-            shot = desktop.screenshot()
+            shot = desktop.capture()
             x, y = left + cell[0] * size, top + cell[1] * size
             return shot.count(x + 2, y + 2, x + size - 2, y + size - 2, is_strong_red)
 
@@ -82,7 +90,7 @@ def main():
                 desktop.key("ctrl+k")
                 wait_for("the red mark on the wrong letter", lambda: red_in(wrong_cell) > size // 2, timeout=10)
                 if SHOTS:
-                    desktop.screenshot(os.path.join(SHOTS, "solver-wrong-letter.ppm"))
+                    desktop.capture(os.path.join(SHOTS, "solver-wrong-letter.ppm"))
                 for cell in wrong_word[:3]:
                     assert red_in(cell) == 0, "a right letter is marked wrong"
                 # Back to the wrong cell and the right letter in its place.
@@ -101,16 +109,16 @@ def main():
             return all(answer == letter for row in saved for letter, answer in row if letter != "*")
 
         wait_for("the saved file holding every letter", solved, timeout=20)
-        before = set(desktop.windows("^Dipanero$"))
+        before = set(desktop.windows_named("^Dipanero$"))
         desktop.key("ctrl+c")
-        box = wait_for("the message of the check", lambda: set(desktop.windows("^Dipanero$")) - before)
+        box = wait_for("the message of the check", lambda: set(desktop.windows_named("^Dipanero$")) - before)
         if SHOTS:
-            desktop.screenshot(os.path.join(SHOTS, "solver-bravo.ppm"))
+            desktop.capture(os.path.join(SHOTS, "solver-bravo.ppm"))
         desktop.key("Return")
-        wait_for("the message closed", lambda: not (set(desktop.windows("^Dipanero$")) & box))
+        wait_for("the message closed", lambda: not (set(desktop.windows_named("^Dipanero$")) & box))
         print("solved by typing, wrong letter found and corrected")
     finally:
-        desktop.close()
+        desktop.stop()
         shutil.rmtree(folder, ignore_errors=True)
 
 

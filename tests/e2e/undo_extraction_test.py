@@ -9,7 +9,9 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop, canvas_top, find_grid, read_layout, scratch_copy, wait_for  # noqa: E402
+from desktop import Desktop, wait_for  # noqa: E402
+from grid_on_screen import canvas_top, find_grid  # noqa: E402
+from layouts import read_layout, scratch_copy  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 SOURCE_DIR = os.environ["SOURCE_DIR"]
@@ -35,12 +37,13 @@ def main():
     folder, crossword = scratch_copy(os.path.join(SOURCE_DIR, "data", "esempi", "primo.tvg"))
     cols, rows, _ = read_layout(crossword)
     original = contents(crossword)
-    desktop = Desktop(DISPLAY)
+    desktop = Desktop(DISPLAY, window_manager=True)
+    desktop.start()
     try:
-        desktop.start([os.path.join(BIN_DIR, "quadrivo"), crossword], cwd=folder)
-        wait_for("the editor's window", lambda: desktop.windows("^Quadrivo - Cruciverba 7x7"))
+        desktop.launch([os.path.join(BIN_DIR, "quadrivo"), crossword], cwd=folder)
+        wait_for("the editor's window", lambda: desktop.windows_named("^Quadrivo - Cruciverba 7x7"))
         screen = wait_for("the grid drawn", lambda: (lambda s: s if canvas_top(s) and find_grid(
-            s, canvas_top(s) + 30, cols, rows) else None)(desktop.screenshot()))
+            s, canvas_top(s) + 30, cols, rows) else None)(desktop.capture()))
         top = canvas_top(screen)
         left, grid_top, size = find_grid(screen, top + 30, cols, rows)
         region = (left, grid_top, left + cols * size, grid_top + rows * size)
@@ -51,13 +54,13 @@ def main():
         before = grid_pixels(screen)
 
         desktop.click(EXTRACTION_BUTTON_X, top + BUTTON_MIDDLE)
-        wait_for("the extraction's question", lambda: desktop.windows("^Estrazione automatica parole$"))
+        wait_for("the extraction's question", lambda: desktop.windows_named("^Estrazione automatica parole$"))
         desktop.key("Return")
 
         # Save once the run is over; a question of the run gets its default
         # answer (go on) and the save is asked again.
         def extracted():
-            if desktop.windows("^Quadrivo$"):
+            if desktop.windows_named("^Quadrivo$"):
                 desktop.key("Return")
                 return False
             desktop.key("ctrl+s")
@@ -68,21 +71,21 @@ def main():
         assert definitions == [], "the extraction empties the definitions"
         assert letters != original[0]
         if SHOTS:
-            desktop.screenshot(os.path.join(SHOTS, "editor-extracted.ppm"))
+            desktop.capture(os.path.join(SHOTS, "editor-extracted.ppm"))
 
         desktop.key("ctrl+z")
         desktop.key("ctrl+s")
         wait_for("the crossword back as it was", lambda: contents(crossword) == original, timeout=20)
-        wait_for("the grid drawn as before", lambda: grid_pixels(desktop.screenshot()) == before, timeout=20)
+        wait_for("the grid drawn as before", lambda: grid_pixels(desktop.capture()) == before, timeout=20)
         if SHOTS:
-            desktop.screenshot(os.path.join(SHOTS, "editor-undone.ppm"))
+            desktop.capture(os.path.join(SHOTS, "editor-undone.ppm"))
 
         desktop.key("ctrl+y")
         desktop.key("ctrl+s")
         wait_for("the extraction redone", lambda: contents(crossword) == (letters, []), timeout=20)
         print("extraction undone and redone")
     finally:
-        desktop.close()
+        desktop.stop()
         shutil.rmtree(folder, ignore_errors=True)
 
 
