@@ -1,5 +1,6 @@
 #include "dialogs/open_dialog.h"
 
+#include <QKeySequence>
 #include <QListWidget>
 #include <QTest>
 
@@ -173,7 +174,7 @@ TEST_F(OpenDialogTest, EnterAndEscapeInTheFolderAndDriveListsNeitherOpenNorClose
   WriteBytes(dir / "a.tvg", Grid("03x03", {"......", "......", "......"}));
   for (const char* list : {"Dir1", "Drive1"}) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-      SCOPED_TRACE(std::string(list) + " key " + std::to_string(key));
+      SCOPED_TRACE(std::string(list) + " " + QKeySequence(key).toString().toStdString());
       port.shown.clear();
       handedBack = 0;
       program.CurrentFile.clear();
