@@ -1,6 +1,8 @@
 #include "dialogs/font_dialog.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -208,6 +210,44 @@ TEST_F(FontDialogTest, WithNoCommonFontTheListStaysEmptyAndOkChangesNothing) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(program.GridFontName, "Arial");
   EXPECT_FALSE(program.WindowFontBold);
+  EXPECT_TRUE(port.shown.empty());
+}
+
+// The family that draws when "Arial" is asked for, and an installed family
+// that draws differently: the entry a wrong preselection would pick.
+struct StandIn {
+  QString drawn;
+  QString other;
+};
+
+StandIn ArialStandIn() {
+  StandIn standIn{QFontInfo(QFont("Arial")).family(), QString()};
+  for (const QString& family : QFontDatabase::families()) {
+    if (family != "Arial" && QFontInfo(QFont(family)).family() != standIn.drawn) {
+      standIn.other = family;
+      break;
+    }
+  }
+  return standIn;
+}
+
+TEST_F(FontDialogTest, WithoutArialTheFamilyThatDrawsItIsPreselectedAndOkChangesNothing) {
+  const StandIn standIn = ArialStandIn();
+  if (standIn.drawn == "Arial" || standIn.other.isEmpty()) {
+    GTEST_SKIP() << "Arial is installed or no other family draws differently";
+  }
+  printerFonts = {standIn.other, standIn.drawn, "Symbol"};
+  screenFonts = {"Symbol", standIn.drawn, standIn.other};
+  program.GridFontName = "Arial";
+  ASSERT_TRUE(OpenDialog());
+  ASSERT_FALSE(Listed().contains("Arial"));
+  EXPECT_EQ(Selected().toStdString(), standIn.drawn.toStdString());
+  EXPECT_EQ(QFontInfo(SampleFont()).family().toStdString(), standIn.drawn.toStdString());
+
+  Click("cmdOK");
+  EXPECT_EQ(QFontInfo(QFont(QString::fromStdString(program.GridFontName))).family().toStdString(),
+            standIn.drawn.toStdString())
+      << "the grid keeps drawing the same letters";
   EXPECT_TRUE(port.shown.empty());
 }
 

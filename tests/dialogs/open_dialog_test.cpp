@@ -1,5 +1,6 @@
 #include "dialogs/open_dialog.h"
 
+#include <QKeySequence>
 #include <QListWidget>
 #include <QTest>
 
@@ -165,6 +166,60 @@ TEST_F(OpenDialogTest, EscapeCancelsWithoutChangingAnything) {
   EXPECT_EQ(handedBack, 1);
   EXPECT_EQ(program.CurrentFile, "/altro.tvg");
   EXPECT_FALSE(std::filesystem::exists(program.ScratchFile));
+}
+
+// Enter and Escape mean OK and Cancel only where a name is chosen; in the
+// folder and drive lists they must neither open a file nor close the dialog.
+TEST_F(OpenDialogTest, EnterAndEscapeInTheFolderAndDriveListsNeitherOpenNorClose) {
+  WriteBytes(dir / "a.tvg", Grid("03x03", {"......", "......", "......"}));
+  for (const char* list : {"Dir1", "Drive1"}) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(list) + " " + QKeySequence(key).toString().toStdString());
+      port.shown.clear();
+      handedBack = 0;
+      program.CurrentFile.clear();
+      std::filesystem::remove(program.ScratchFile);
+      Open(program);
+      ASSERT_EQ(dialog->NameBox()->text(), "a.tvg");
+      auto* control = dialog->findChild<QWidget*>(list);
+      ASSERT_NE(control, nullptr);
+      control->setFocus();
+      ASSERT_EQ(dialog->focusWidget(), control);
+      QTest::keyClick(control, key);
+      EXPECT_EQ(handedBack, 0);
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_TRUE(program.CurrentFile.empty());
+      EXPECT_FALSE(std::filesystem::exists(program.ScratchFile));
+      EXPECT_TRUE(port.shown.empty()) << port.Texts().front();
+      delete dialog.data();
+    }
+  }
+}
+
+TEST_F(OpenDialogTest, EnterOnASubfolderOpensItWithoutRunningOk) {
+  WriteBytes(dir / "a.tvg", Grid("03x03", {"......", "......", "......"}));
+  std::filesystem::create_directory(dir / "sotto");
+  Open(program);
+  auto* folders = dialog->findChild<QListWidget*>("Dir1");
+  const auto found = folders->findItems("sotto", Qt::MatchEndsWith);
+  ASSERT_EQ(found.size(), 1);
+  folders->setCurrentItem(found.front());
+  folders->setFocus();
+  QTest::keyClick(folders, Qt::Key_Return);
+  EXPECT_EQ(dialog->Lists().Path().toStdString(), std::filesystem::canonical(dir / "sotto").string());
+  EXPECT_TRUE(port.shown.empty()) << "no \"file inesistente\" after changing folder";
+  EXPECT_EQ(handedBack, 0);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(OpenDialogTest, EnterInTheNameBoxRunsOk) {
+  WriteBytes(dir / "a.tvg", Grid("03x03", {"......", "......", "......"}));
+  Open(program);
+  dialog->NameBox()->setFocus();
+  QTest::keyClick(dialog->NameBox(), Qt::Key_Return);
+  EXPECT_EQ(handedBack, 1);
+  EXPECT_EQ(program.CurrentFile, (dir / "a.tvg").string());
+  EXPECT_TRUE(std::filesystem::exists(program.ScratchFile));
 }
 
 }  // namespace

@@ -110,5 +110,70 @@ TEST_F(SaveDialogTest, TheAuthorBoxRefusesCharactersTheFileCannotHold) {
   EXPECT_EQ(ReadBytes(Folder() + "/accento.tvg").substr(0, 20), "Autore     : Caff\xE8\r\n");
 }
 
+TEST_F(SaveDialogTest, AFailedWriteKeepsTheOldNameAndAWrittenFileTakesTheNew) {
+  struct Case {
+    std::string name;
+    bool written;
+  };
+  // Names that pass every check of the dialog yet cannot be written, even
+  // by root: longer than a file name may be, or in a folder of the kernel.
+  const Case cases[] = {
+      {std::string(300, 'x') + ".tvg", false},
+      {"/proc/prova.tvg", false},
+      {"prova.tvg", true},
+  };
+  for (const Case& c : cases) {
+    port.shown.clear();
+    program.CurrentFile = "/giochi/vecchio.tvg";
+    Show();
+    dialog->NameBox()->setText(QString::fromStdString(c.name));
+    dialog->Ok();
+    EXPECT_EQ(dialog->Saved(), c.written) << c.name;
+    if (c.written) {
+      EXPECT_EQ(program.CurrentFile, Folder() + "/" + c.name);
+      EXPECT_TRUE(port.shown.empty());
+    } else {
+      EXPECT_EQ(program.CurrentFile, "/giochi/vecchio.tvg") << c.name;
+      EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di scrittura del file!"}) << c.name;
+    }
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << "the scratch copy is written in every case: " << c.name;
+  }
+}
+
+TEST_F(SaveDialogTest, TheExtensionIsAddedWhenTheFileNameItselfHasNoDot) {
+  std::filesystem::create_directory(dir / "my.dir");
+  std::filesystem::create_directory(dir / ".local");
+  struct Case {
+    const char* typed;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"my.dir/prova", "my.dir/prova.tvg"},
+      {".local/prova", ".local/prova.tvg"},
+      {"my.dir/prova.old", "my.dir/prova.old"},
+      {"my.dir/altro.tvg", "my.dir/altro.tvg"},
+      {"nome.xyz", "nome.xyz"},
+  };
+  for (const Case& c : cases) {
+    Show();
+    dialog->NameBox()->setText(c.typed);
+    dialog->Ok();
+    EXPECT_TRUE(dialog->Saved()) << c.typed;
+    EXPECT_EQ(program.CurrentFile, Folder() + "/" + c.saved) << c.typed;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / c.saved)) << c.typed;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "my.dir" / "prova.old.tvg"));
+  EXPECT_TRUE(port.shown.empty());
+}
+
+TEST_F(SaveDialogTest, AnAbsoluteNameInAFolderWithADotGetsTheExtension) {
+  std::filesystem::create_directory(dir / "my.dir");
+  Show();
+  dialog->NameBox()->setText(QString::fromStdString((dir / "my.dir" / "prova").string()));
+  dialog->Ok();
+  EXPECT_TRUE(dialog->Saved());
+  EXPECT_EQ(program.CurrentFile, Folder() + "/my.dir/prova.tvg");
+}
+
 }  // namespace
 }  // namespace dialogs

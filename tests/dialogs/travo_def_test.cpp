@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -211,6 +212,79 @@ TEST_F(TravoDefTest, TheDialogOpensAtTheLowerRightCornerOfTheCellInsideTheScreen
   const auto clipped = Open(1, 1, Across);
   EXPECT_EQ(clipped->x(), screen.width() - clipped->width());
   EXPECT_EQ(clipped->y(), screen.height() - clipped->height());
+}
+
+// 83 characters, one of them a Windows-1252 byte: more than may be typed.
+const std::string LongDefinition =
+    "Pietra dura a grana fine che serve per affilare le lame, usata dall'arrotino perch\xE8";
+
+TEST_F(TravoDefTest, AStoredDefinitionLongerThanTypingAllowsSurvivesOkUntouched) {
+  ASSERT_EQ(LongDefinition.size(), 83u);
+  for (const bool byEnter : {true, false}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "OK");
+    program.Definitions(1, 1, Across) = LongDefinition;
+    program.Modified = false;
+    const auto dialog = Open(1, 1, Across);
+    EXPECT_EQ(DefinitionBox(*dialog)->text().size(), 83) << "shown whole";
+    if (byEnter) {
+      QTest::keyClick(DefinitionBox(*dialog), Qt::Key_Return);
+    } else {
+      Click(*dialog, "Command3D1");
+    }
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(program.Definitions(1, 1, Across), LongDefinition);
+    EXPECT_FALSE(program.Modified);
+  }
+}
+
+TEST_F(TravoDefTest, TypingANewDefinitionStopsAtSixtyCharacters) {
+  const auto dialog = Open(4, 1, Down);
+  ASSERT_EQ(DefinitionBox(*dialog)->text(), "");
+  QTest::keyClicks(DefinitionBox(*dialog), QString(70, 'x'));
+  EXPECT_EQ(DefinitionBox(*dialog)->text(), QString(60, 'x'));
+  QTest::keyClick(DefinitionBox(*dialog), Qt::Key_Return);
+  EXPECT_EQ(program.Definitions(4, 1, Down), std::string(60, 'x'));
+}
+
+// Five-letter words "AAAAA", "AAAAB", ... in the order they were written.
+std::vector<std::string> GeneratedWords(int count) {
+  std::vector<std::string> words;
+  words.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    std::string word(5, 'A');
+    for (int i = 4, rest = k; i >= 0; --i, rest /= 26) {
+      word[static_cast<std::size_t>(i)] = static_cast<char>('A' + rest % 26);
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+TEST_F(TravoDefTest, ALargeSearchResultOpensAsAListOfUniformRowsOverTheResultItself) {
+  constexpr int Count = 100000;
+  crossword::VocabularyWords words;
+  words[5] = GeneratedWords(Count);
+  ASSERT_TRUE(crossword::WriteVocabulary(dir / "GRANDE.DAT", "grande", words));
+  program.VocabFile = dir / "GRANDE.DAT";
+  crossword::LoadVocabIndex(program);
+  PutGrid(program, {".....", "*****"});
+  const auto dialog = Open(1, 1, Across);
+  Click(*dialog, "Command3D4");
+  EXPECT_EQ(Child<QLabel>(*dialog, "Label5")->text(), "Trov.: 100000");
+
+  auto* combo = Child<QComboBox>(*dialog, "Combo1");
+  auto* list = qobject_cast<QListView*>(combo->view());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->uniformItemSizes());
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    combo->showPopup();
+    EXPECT_EQ(list->model(), combo->model()) << "the list shows the combo's own rows";
+    ASSERT_EQ(list->model()->rowCount(), Count) << "no copy added to the rows";
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "AAAAA");
+    EXPECT_EQ(list->model()->index(Count - 1, 0).data().toString(), QString::fromStdString(words[5].back()));
+    combo->hidePopup();
+  }
 }
 
 }  // namespace

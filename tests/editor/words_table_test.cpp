@@ -160,5 +160,74 @@ TEST_F(TravoBroTest, AGridCharacterOutsideTheFormatEndsTheProgram) {
   EXPECT_EQ(port.Texts(), std::vector<std::string>{"Tipo di file non valido: Esecuzione terminata!"});
 }
 
+TEST_F(TravoBroTest, AStoredDefinitionLongerThanTypingAllowsSurvivesVisitingItsBox) {
+  // 83 characters, one of them a Windows-1252 byte.
+  const std::string stored =
+      "Fedele amico dell'uomo che fa la guardia alla casa, abbaia a chi passa, il pi\xF9 noto";
+  ASSERT_EQ(stored.size(), 83u);
+  program.Definitions(1, 1, Across) = stored;
+  Open();
+  ASSERT_EQ(DefinitionBox()->text().size(), 83) << "shown whole";
+  DefinitionBox()->setFocus();
+  QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+                    Table()->visualItemRect(Table()->item(2, 0)).center());
+  ASSERT_EQ(Table()->currentRow(), 2);
+  table->LeaveDefinitionBox();
+  table->accept();
+  EXPECT_EQ(program.Definitions(1, 1, Across), stored);
+  EXPECT_FALSE(program.Modified);
+}
+
+TEST_F(TravoBroTest, TypingANewDefinitionStopsAtSixtyCharacters) {
+  Open();
+  Table()->setCurrentCell(1, 0);
+  ASSERT_EQ(DefinitionBox()->text(), "");
+  QTest::keyClicks(DefinitionBox(), QString(70, 'x'));
+  EXPECT_EQ(DefinitionBox()->text(), QString(60, 'x'));
+  table->LeaveDefinitionBox();
+  EXPECT_EQ(program.Definitions(1, 1, Down), std::string(60, 'x'));
+}
+
+TEST_F(TravoBroTest, TheMiniatureDrawsTheLettersBoldAndItalicAsChosen) {
+  const auto miniature = [this](bool bold, bool italic) {
+    program.WindowFontBold = bold;
+    program.WindowFontItalic = italic;
+    Open();
+    return table->findChild<platform::PersistentCanvas*>("Picture1")->Image().copy();
+  };
+  const auto darkPixels = [](const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        dark += qGray(image.pixel(x, y)) < 128;
+      }
+    }
+    return dark;
+  };
+  const QImage plain = miniature(false, false);
+  const QImage bold = miniature(true, false);
+  const QImage italic = miniature(false, true);
+  EXPECT_GT(darkPixels(bold), darkPixels(plain) * 21 / 20) << "bold strokes are thicker";
+  EXPECT_FALSE(italic == plain) << "italic letters lean";
+  EXPECT_TRUE(miniature(false, false) == plain) << "the same choice draws the same pixels";
+}
+
+TEST_F(TravoBroTest, AfterARefusedWordTheHighlightedRowIsTheRowOfTheBoxes) {
+  Open();
+  const QRect outline = table->Highlight();
+  WordBox()->setFocus();
+  WordBox()->setText("CA");
+  QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+                    Table()->visualItemRect(Table()->item(4, 1)).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Table()->currentRow(), 0);
+  const QModelIndexList selected = Table()->selectionModel()->selectedRows();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected.front().row(), 0);
+  EXPECT_EQ(table->Highlight(), outline);
+  EXPECT_EQ(WordBox()->text(), "CA") << "the refused word waits to be put right";
+  EXPECT_EQ(program.LayoutLines[5], "C.A.N.");
+}
+
 }  // namespace
 }  // namespace editor
