@@ -13,6 +13,7 @@
 #include "dialogs/travo_def.h"
 #include "extraction_host.h"
 #include "form1_texts.h"
+#include "frame/main_frame_texts.h"
 #include "model/commit.h"
 #include "model/word_entry.h"
 #include "new_crossword_dialog.h"
@@ -291,7 +292,8 @@ void Form1::ExportGridBitmap() {
 void Form1::EditWordAt(int col, int row, int dir) {
   program_.EditDir = dir;
   if (program_.SlotWords(col, row, dir).size() > crossword::MaxWordLength) {
-    program_.Messages.Tell(dir == crossword::Across ? texts::AcrossTooLong : texts::DownTooLong);
+    program_.Messages.Tell(dir == crossword::Across ? frame::main_frame_texts::AcrossTooLong
+                                                    : frame::main_frame_texts::DownTooLong);
     return;
   }
   const std::string definition = program_.Definitions(col, row, dir);

@@ -24,10 +24,6 @@ inline constexpr const char* WhiteHoverLabel = " Casella bianca ";
 inline constexpr const char* WhiteHoverStatus = " Mette casella bianca ";
 inline constexpr const char* BlackHoverLabel = " Casella nera ";
 inline constexpr const char* BlackHoverStatus = "Mette casella nera ";
-inline constexpr const char* AcrossTooLong =
-    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera a destra.";
-inline constexpr const char* DownTooLong =
-    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera sotto.";
 
 // Utilita' menu.
 inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";

@@ -10,6 +10,7 @@
 
 #include "dialogs/travo_def.h"
 #include "form1_texts.h"
+#include "frame/main_frame_texts.h"
 #include "grid_typing.h"
 #include "grid_typing_texts.h"
 #include "model/commit.h"
@@ -18,8 +19,8 @@
 #include "platform/hint_strip.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
-#include "platform/vocabulary_menu.h"
 #include "platform/three_d_controls.h"
+#include "platform/vocabulary_menu.h"
 #include "platform/word_hover.h"
 #include "solve_clock.h"
 
@@ -52,11 +53,11 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
     // Keyboard shortcuts need the window active again, window manager or not.
     activateWindow();
   };
-  typing_ = new GridTyping(program_, *Canvas(),
-                           {[this](const QString& clue) { SetStatus(clue); },
-                            [this](int col, int row, int dir) { EnterAnswer(col, row, dir); },
-                            [this] { RedrawGrid(); }},
-                           this);
+  typing_ = new GridTyping(
+      program_, *Canvas(),
+      {[this](const QString& clue) { SetStatus(clue); },
+       [this](int col, int row, int dir) { EnterAnswer(col, row, dir); }, [this] { RedrawGrid(); }},
+      this);
   BuildCommands();
   // Right of every toolbar button, "Chiudi" included.
   solveClock_ = new SolveClock(program_, *Strip().Panel(), Button(15)->geometry().right() + 30, clock_, this);
@@ -100,16 +101,16 @@ void Form1::BuildCommands() {
                             {15, [this] { ClosePreview(); }},
                         });
   AddFileMenu({});
-  QMenu* utilities =
-      AddMenu("&Utilita'", "MenuUtil",
-              {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
-               {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
-               {nullptr, nullptr, {}, {}},
-               {"MenuCP", grid_typing_texts::CheckWordItem, QKeySequence("Ctrl+K"), [this] { CheckWord(); }},
-               {"MenuCL", grid_typing_texts::CheckLetterItem, QKeySequence("Ctrl+L"), [this] { CheckLetter(); }},
-               {"MenuRL", grid_typing_texts::RevealLetterItem, QKeySequence("Ctrl+R"), [this] { RevealLetter(); }},
-               {"Meno5", nullptr, {}, {}},
-               FontItem()});
+  QMenu* utilities = AddMenu(
+      "&Utilita'", "MenuUtil",
+      {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
+       {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
+       {nullptr, nullptr, {}, {}},
+       {"MenuCP", grid_typing_texts::CheckWordItem, QKeySequence("Ctrl+K"), [this] { CheckWord(); }},
+       {"MenuCL", grid_typing_texts::CheckLetterItem, QKeySequence("Ctrl+L"), [this] { CheckLetter(); }},
+       {"MenuRL", grid_typing_texts::RevealLetterItem, QKeySequence("Ctrl+R"), [this] { RevealLetter(); }},
+       {"Meno5", nullptr, {}, {}},
+       FontItem()});
   platform::AddVocabularyMenu(*utilities, program_);
   AddMenu("&Help", "MenuHelp",
           {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
@@ -227,7 +228,8 @@ void Form1::EnterAnswer(int col, int row, int dir) {
   program_.EditDir = dir;
   const std::string letters = crossword::PlayerLetters(program_, col, row, dir);
   if (letters.size() > crossword::MaxWordLength) {
-    program_.Messages.Tell(dir == crossword::Across ? texts::AcrossTooLong : texts::DownTooLong);
+    program_.Messages.Tell(dir == crossword::Across ? frame::main_frame_texts::AcrossTooLong
+                                                    : frame::main_frame_texts::DownTooLong);
     return;
   }
   program_.AnswerWords(col, row, dir) = letters;

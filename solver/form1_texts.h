@@ -30,10 +30,6 @@ inline constexpr const char* ResetQuestion =
     "giocare un "
     "tuo amico)";
 
-inline constexpr const char* AcrossTooLong =
-    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera a destra.";
-inline constexpr const char* DownTooLong =
-    "Lunghezza consentita per una parola da 2 a 15 caratteri! Piazzare una casella nera sotto.";
 
 inline constexpr const char* AboutTitle = "Info su Dipanero";
 inline constexpr const char* AboutText =
