@@ -20,22 +20,11 @@
 #include "model/program.h"
 #include "model/templates.h"
 #include "model/vocabulary.h"
+#include "printing_port.h"
 
 namespace {
 
 using namespace crossword;
-
-class SilentPort : public MessagePort {
- public:
-  MessageAnswer Show(const MessageBox& box) override {
-    std::fprintf(stderr, "%s\n", box.text.c_str());
-    return MessageAnswer::Ok;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  [[noreturn]] void EndProgram() override { std::exit(1); }
-};
 
 const char* LevelName(VocabLevel level) {
   switch (level) {
@@ -55,7 +44,7 @@ const FillIndex& IndexAt(VocabLevel level) {
   static std::unique_ptr<FillIndex> cached;
   if (!cachedLevel || *cachedLevel != level) {
     cached.reset();
-    SilentPort port;
+    PrintingPort port;
     Program program{ProgramKind::Editor, port};
     program.VocabFile = GENERATED_VOCABULARY;
     LoadVocabIndex(program);
@@ -80,7 +69,7 @@ std::chrono::steady_clock::duration TimeLimit() {
 }
 
 void IndexBuild(benchmark::State& state, VocabLevel level) {
-  SilentPort port;
+  PrintingPort port;
   Program program{ProgramKind::Editor, port};
   program.VocabFile = GENERATED_VOCABULARY;
   LoadVocabIndex(program);

@@ -16,25 +16,14 @@
 #include "model/vocabulary.h"
 #include "model/vocabulary_block.h"
 #include "model/vocabulary_store.h"
+#include "printing_port.h"
 
 namespace {
 
 using namespace crossword;
 
-class NullPort : public MessagePort {
- public:
-  MessageAnswer Show(const MessageBox& box) override {
-    std::fprintf(stderr, "%s\n", box.text.c_str());
-    return MessageAnswer::Ok;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  [[noreturn]] void EndProgram() override { std::exit(1); }
-};
-
 Program& Vocabulary() {
-  static NullPort port;
+  static PrintingPort port;
   static Program program{ProgramKind::Editor, port};
   static bool loaded = false;
   if (!loaded) {

@@ -55,14 +55,6 @@ IndexCache& SharedIndexCache() {
   return cache;
 }
 
-std::string SlotList(const Program& program, const std::vector<FillSlot>& hardest) {
-  std::string list;
-  for (const FillSlot& slot : hardest) {
-    list += (list.empty() ? "" : ", ") + DescribeFillSlot(program, slot);
-  }
-  return list;
-}
-
 }  // namespace
 
 CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCanvas& canvas,
@@ -223,7 +215,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
       text += "\r" + DescribeFillConflict(program, conflict);
     }
   } else if (result.outcome == FillOutcome::Impossible) {
-    text = texts::Impossible + SlotList(program, result.hardest) + texts::Unchanged;
+    text = texts::Impossible + DescribeFillSlots(program, result.hardest) + texts::Unchanged;
   } else if (result.outcome == FillOutcome::TimedOut) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
     text = QString(texts::TimedOut)
@@ -231,7 +223,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
                .arg(result.best.bestFilled)
                .arg(result.best.slotCount)
                .toStdString() +
-           SlotList(program, result.hardest) + texts::Unchanged;
+           DescribeFillSlots(program, result.hardest) + texts::Unchanged;
   } else {
     return;  // Annulla: nothing to say
   }

@@ -58,6 +58,14 @@ std::string DescribeFillSlot(const Program& program, const FillSlot& slot) {
          std::to_string(slot.row) + ")";
 }
 
+std::string DescribeFillSlots(const Program& program, const std::vector<FillSlot>& slots) {
+  std::string list;
+  for (const FillSlot& slot : slots) {
+    list += (list.empty() ? "" : ", ") + DescribeFillSlot(program, slot);
+  }
+  return list;
+}
+
 std::string DescribeFillConflict(const Program& program, const FillConflict& conflict) {
   switch (conflict.kind) {
     case FillConflict::Kind::BadCharacter:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "complete_fill.h"
 #include "program.h"
@@ -20,6 +21,8 @@ void ApplyFill(Program& program, const FillRows& filled);
 // A slot as the user knows it, by the current CellNumbers:
 // "12 orizzontale (3,4)" or "7 verticale (1,2)".
 std::string DescribeFillSlot(const Program& program, const FillSlot& slot);
+// Several slots so, separated by ", ".
+std::string DescribeFillSlots(const Program& program, const std::vector<FillSlot>& slots);
 
 // Why a grid cannot be filled, one conflict, by the current CellNumbers.
 std::string DescribeFillConflict(const Program& program, const FillConflict& conflict);

@@ -12,6 +12,7 @@
 #include "model/layout_file.h"
 #include "model/program.h"
 #include "model/word_slots.h"
+#include "console_port.h"
 #include "subcommand.h"
 
 namespace cli {
@@ -20,20 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using crossword::ExchangeFormat;
 
-struct ProgramEnded {};
-
-// Messages go to stderr; a fatal one ends the conversion, not the process.
-class StderrPort : public crossword::MessagePort {
- public:
-  crossword::MessageAnswer Show(const crossword::MessageBox& box) override {
-    std::fprintf(stderr, "cruciverba converti: %s\n", box.text.c_str());
-    return crossword::MessageAnswer::Ok;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
-};
 
 // A private folder for the scratch copy, removed with it at the end.
 class ScratchFolder {
@@ -85,7 +72,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
   }
   const fs::path input = arguments[0];
   const fs::path output = arguments[1];
-  StderrPort port;
+  ConsolePort port("converti");
   const auto from = crossword::FormatOfPath(input);
   const auto to = crossword::FormatOfPath(output);
   if (!from || !to) {

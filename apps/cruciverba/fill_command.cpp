@@ -17,6 +17,7 @@
 #include "model/program.h"
 #include "model/vocabulary.h"
 #include "model/word_slots.h"
+#include "console_port.h"
 #include "subcommand.h"
 
 namespace cli {
@@ -31,20 +32,6 @@ constexpr const char* Usage =
     "Uso: cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] [--seme N] [--tempo "
     "SECONDI]\n";
 
-struct Ended : std::exception {};
-
-// Messages of the model go to stderr; a fatal one ends the subcommand.
-class ConsolePort : public MessagePort {
- public:
-  MessageAnswer Show(const MessageBox& box) override {
-    std::fprintf(stderr, "cruciverba riempi: %s\n", box.text.c_str());
-    return box.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  [[noreturn]] void EndProgram() override { throw Ended{}; }
-};
 
 struct Arguments {
   fs::path input;
@@ -124,14 +111,6 @@ double Seconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
-std::string SlotList(const Program& program, const std::vector<FillSlot>& slots) {
-  std::string list;
-  for (const FillSlot& slot : slots) {
-    list += (list.empty() ? "" : ", ") + DescribeFillSlot(program, slot);
-  }
-  return list;
-}
-
 }  // namespace
 
 int RunFill(const std::vector<std::string>& arguments) {
@@ -141,7 +120,7 @@ int RunFill(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "cruciverba riempi: %s\n%s", error.c_str(), Usage);
     return ExitBadInput;
   }
-  ConsolePort port;
+  ConsolePort port("riempi");
   Program program{ProgramKind::Editor, port};
   HeadlessGridView view{program};
   program.View = &view;
@@ -155,7 +134,7 @@ int RunFill(const std::vector<std::string>& arguments) {
       return BadInput("file danneggiato: " + parsed->input.string());
     }
     LoadVocabIndex(program);
-  } catch (const Ended&) {
+  } catch (const ProgramEnded&) {
     return ExitBadInput;
   }
   RebuildDerivedArrays(program);
@@ -186,7 +165,7 @@ int RunFill(const std::vector<std::string>& arguments) {
       std::fprintf(stderr,
                    "cruciverba riempi: nessun riempimento possibile con il vocabolario scelto (%.2f s); "
                    "parole più difficili: %s; nessun file scritto\n",
-                   Seconds(result.elapsed), SlotList(program, result.hardest).c_str());
+                   Seconds(result.elapsed), DescribeFillSlots(program, result.hardest).c_str());
       return ExitImpossible;
     case FillOutcome::TimedOut:
     case FillOutcome::Cancelled:
@@ -194,7 +173,7 @@ int RunFill(const std::vector<std::string>& arguments) {
                    "cruciverba riempi: tempo scaduto dopo %.0f s, al massimo %d parole su %d; parole più "
                    "difficili: %s; nessun file scritto\n",
                    parsed->seconds, result.best.bestFilled, result.best.slotCount,
-                   SlotList(program, result.hardest).c_str());
+                   DescribeFillSlots(program, result.hardest).c_str());
       return ExitTimedOut;
   }
 

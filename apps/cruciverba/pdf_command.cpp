@@ -16,25 +16,12 @@
 #include "model/program.h"
 #include "model/word_slots.h"
 #include "render/pdf_file.h"
+#include "console_port.h"
 #include "subcommand.h"
 
 namespace cli {
 namespace {
 
-struct ProgramEnded {};
-
-// The model's messages go to stderr; a fatal one ends the subcommand.
-class StderrMessagePort : public crossword::MessagePort {
- public:
-  crossword::MessageAnswer Show(const crossword::MessageBox& box) override {
-    std::fprintf(stderr, "cruciverba pdf: %s\n", box.text.c_str());
-    return crossword::MessageAnswer::Cancel;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
-};
 
 std::optional<render::PageChoice> ChoiceOf(const std::string& option) {
   if (option == "--schema") {
@@ -59,7 +46,7 @@ int WritePdf(const std::string& input, const std::string& output, render::PageCh
     std::fprintf(stderr, "cruciverba pdf: il file %s non esiste o non è un file\n", input.c_str());
     return ExitBadInput;
   }
-  StderrMessagePort port;
+  ConsolePort port("pdf");
   crossword::Program program(crossword::ProgramKind::Editor, port);
   try {
     if (!crossword::LoadCrossword(program, input)) {
