@@ -11,6 +11,7 @@
 #include <set>
 
 #include "fake_message_port.h"
+#include "layout_text.h"
 #include "model/commit.h"
 #include "model/complete_fill_layout.h"
 #include "model/layout_file.h"
@@ -51,20 +52,7 @@ class CompleteFillWindowTest : public ::testing::Test {
 
   // A committed crossword of `rows` (content characters).
   void PutRows(const FillRows& rows) {
-    program.LayoutLines[1] = "Autore     : Prova";
-    program.LayoutLines[2] = "Data       : 01-02-2026";
-    program.LayoutLines[3] = "Tipo       : Crociate Normale";
-    program.GridRows = static_cast<int>(rows.size());
-    program.GridCols = static_cast<int>(rows.front().size());
-    program.LayoutLines[4] = DimensionLine("Dimensioni : 00x00", program.GridCols, program.GridRows);
-    for (int r = 1; r <= program.GridRows; ++r) {
-      std::string line;
-      for (char ch : rows[r - 1]) {
-        line += ch;
-        line += ch == '*' ? '*' : '.';
-      }
-      program.LayoutLines[r + HeaderLineCount] = line;
-    }
+    crossword::testing::PutGrid(program, rows);
     ReloadThroughScratch(program);
     program.Modified = false;
     // Where the grid would be drawn, so the best fill so far is shown.

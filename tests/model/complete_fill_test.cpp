@@ -143,22 +143,8 @@ class CompleteFillTest : public ::testing::Test {
 
   // Puts rows of content characters into the model, as a layout file holds them.
   void PutRows(const FillRows& rows) {
-    program.LayoutLines[1] = "Autore     : Prova";
-    program.LayoutLines[2] = "Data       : 01-02-2026";
-    program.LayoutLines[3] = "Tipo       : Crociate Normale";
-    program.GridRows = static_cast<int>(rows.size());
-    program.GridCols = static_cast<int>(rows.front().size());
-    program.LayoutLines[4] = DimensionLine("Dimensioni : 00x00", program.GridCols, program.GridRows);
-    for (int r = 1; r <= program.GridRows; ++r) {
-      std::string line;
-      for (char ch : rows[r - 1]) {
-        line += ch;
-        line += ch == '*' ? '*' : '.';
-      }
-      program.LayoutLines[r + HeaderLineCount] = line;
-    }
     ClearDefinitions(program);
-    RebuildDerivedArrays(program);
+    testing::PutGrid(program, rows);
   }
 
   // The model's grid as filler rows.

@@ -34,7 +34,8 @@ inline std::string LayoutFile(std::string_view dimensions, std::initializer_list
 
 // Puts a grid given as rows of content characters ("CANE*") into the model,
 // with a header, empty answer slots, and rebuilt derived arrays.
-inline void PutGrid(Program& program, std::initializer_list<std::string_view> rows) {
+template <typename Rows>
+void PutGrid(Program& program, const Rows& rows) {
   program.LayoutLines[1] = "Autore     : Prova";
   program.LayoutLines[2] = "Data       : 01-02-2026";
   program.LayoutLines[3] = "Tipo       : Crociate Normale";
@@ -56,6 +57,10 @@ inline void PutGrid(Program& program, std::initializer_list<std::string_view> ro
     program.LayoutLines[i].clear();
   }
   RebuildDerivedArrays(program);
+}
+
+inline void PutGrid(Program& program, std::initializer_list<std::string_view> rows) {
+  PutGrid<std::initializer_list<std::string_view>>(program, rows);
 }
 
 }  // namespace crossword::testing
