@@ -102,9 +102,6 @@ QMenu* MainFrame::AddMenu(const char* title, const char* objectName,
   QMenu* menu = menuBar()->addMenu(title);
   menu->setObjectName(objectName);
   platform::AddMenuItems(*menu, items);
-  if (Meno3 == nullptr) {
-    Meno3 = findChild<QAction*>("Meno3");
-  }
   return menu;
 }
 
@@ -315,9 +312,7 @@ void MainFrame::RefreshCommandState() {
   for (QMenu* menu : openMenus_) {
     menu->menuAction()->setEnabled(open);
   }
-  if (Meno3 != nullptr) {
-    Meno3->setEnabled(open);
-  }
+  Meno3->setEnabled(open);
   if (open) {
     crossword::LoadCrossword(program_, program_.ScratchFile);
     RedrawGrid();
