@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "model/complete_fill.h"
-#include "model/fill_index.h"
-#include "model/program.h"
-#include "model/templates.h"
-#include "model/vocabulary.h"
+#include "model/fill/complete_fill.h"
+#include "model/fill/fill_index.h"
+#include "model/grid/program.h"
+#include "model/files/templates.h"
+#include "model/vocabulary/vocabulary.h"
 #include "printing_port.h"
 
 namespace {

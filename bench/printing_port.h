@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/message_port.h"
+#include "model/base/message_port.h"
 
 // Benchmarks have nobody to answer: messages go to stderr, a fatal one
 // stops the run.

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/vocabulary.h"
-#include "model/vocabulary_block.h"
-#include "model/vocabulary_store.h"
+#include "model/vocabulary/vocabulary.h"
+#include "model/vocabulary/vocabulary_block.h"
+#include "model/vocabulary/vocabulary_store.h"
 #include "printing_port.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 
 #include "exchange_dialogs_texts.h"
-#include "model/crossword_transfer.h"
-#include "model/new_crossword.h"
+#include "model/exchange/crossword_transfer.h"
+#include "model/grid/new_crossword.h"
 #include "save_dialog_texts.h"
 
 namespace dialogs {

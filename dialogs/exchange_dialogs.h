@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 namespace dialogs {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "model/message_port.h"
+#include "model/base/message_port.h"
 
 namespace dialogs {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 class QLabel;
 class QListWidget;

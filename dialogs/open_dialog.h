@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 #include "platform/side_window.h"
 
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 #include "render/print_page.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 class QComboBox;
 class QListWidget;

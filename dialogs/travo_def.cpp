@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "model/vocabulary.h"
-#include "model/windows1252.h"
+#include "model/vocabulary/vocabulary.h"
+#include "model/base/windows1252.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"

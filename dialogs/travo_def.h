@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "model/capacity.h"
-#include "model/program.h"
+#include "model/base/capacity.h"
+#include "model/grid/program.h"
 
 namespace platform {
 class SSCheck;

@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 namespace dialogs {
 

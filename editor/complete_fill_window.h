@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "model/complete_fill.h"
-#include "model/program.h"
+#include "model/fill/complete_fill.h"
+#include "model/grid/program.h"
 
 class QLabel;
 class QProgressBar;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "model/rounding.h"
+#include "model/base/rounding.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
 #include "render/grid_geometry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/word_extraction.h"
+#include "model/fill/word_extraction.h"
 
 namespace platform {
 class PersistentCanvas;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/main_frame.h"
-#include "model/grid_editing.h"
+#include "model/grid/grid_editing.h"
 
 namespace platform {
 class HelpViewer;

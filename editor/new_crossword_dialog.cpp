@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "dialogs/dialog_placement.h"
-#include "model/decimal.h"
-#include "model/new_crossword.h"
-#include "model/rounding.h"
+#include "model/base/decimal.h"
+#include "model/grid/new_crossword.h"
+#include "model/base/rounding.h"
 #include "new_crossword_texts.h"
 #include "platform/dialog_keys.h"
 #include "platform/screen_pointer.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "model/program.h"
-#include "model/templates.h"
+#include "model/grid/program.h"
+#include "model/files/templates.h"
 #include "platform/side_window.h"
 
 namespace editor {

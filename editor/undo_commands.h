@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-#include "model/program.h"
-#include "model/undo_history.h"
+#include "model/grid/program.h"
+#include "model/history/undo_history.h"
 
 class QAction;
 

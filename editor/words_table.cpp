@@ -11,11 +11,11 @@
 #include <algorithm>
 
 #include "dialogs/travo_def.h"
-#include "model/commit.h"
-#include "model/rounding.h"
-#include "model/windows1252.h"
-#include "model/word_entry.h"
-#include "model/word_slots.h"
+#include "model/history/commit.h"
+#include "model/base/rounding.h"
+#include "model/base/windows1252.h"
+#include "model/grid/word_entry.h"
+#include "model/grid/word_slots.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"

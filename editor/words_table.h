@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 namespace platform {
 class PersistentCanvas;

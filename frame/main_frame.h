@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "model/grid_view.h"
-#include "model/program.h"
+#include "model/grid/grid_view.h"
+#include "model/grid/program.h"
 #include "platform/menu_items.h"
 #include "platform/run_program.h"
 #include "platform/toolbar.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "model/layout_file.h"
-#include "model/word_slots.h"
+#include "model/files/layout_file.h"
+#include "model/grid/word_slots.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "model/message_port.h"
+#include "model/base/message_port.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 #include "program_start.h"
 #include "qt_message_port.h"
 #include "scratch_folders.h"

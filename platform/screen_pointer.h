@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "windows1252_validator.h"
 
-#include "model/windows1252.h"
+#include "model/base/windows1252.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/atomic_file.h"
+#include "model/files/atomic_file.h"
 #include "print_texts.h"
 
 namespace render {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 namespace render {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/rounding.h"
+#include "model/base/rounding.h"
 
 namespace render {
 

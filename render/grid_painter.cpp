@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "model/rounding.h"
+#include "model/base/rounding.h"
 
 namespace render {
 namespace {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 
 class QPainter;
 

@@ -8,7 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "model/atomic_file.h"
+#include "model/files/atomic_file.h"
 #include "pdf_texts.h"
 
 namespace render {

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QString>
 
-#include "model/program.h"
+#include "model/grid/program.h"
 #include "print_page.h"
 
 namespace render {

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "grid_geometry.h"
-#include "model/program.h"
+#include "model/grid/program.h"
 
 namespace render {
 

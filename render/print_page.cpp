@@ -8,9 +8,9 @@
 
 #include "cell_lettering.h"
 #include "grid_painter.h"
-#include "model/rounding.h"
-#include "model/windows1252.h"
-#include "model/word_slots.h"
+#include "model/base/rounding.h"
+#include "model/base/windows1252.h"
+#include "model/grid/word_slots.h"
 #include "pdf_texts.h"
 #include "print_texts.h"
 #include "redraw_grid.h"

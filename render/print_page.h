@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "grid_geometry.h"
-#include "model/program.h"
+#include "model/grid/program.h"
 
 class QPainter;
 class QPagedPaintDevice;

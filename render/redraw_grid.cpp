@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "grid_painter.h"
-#include "model/word_slots.h"
+#include "model/grid/word_slots.h"
 
 namespace render {
 

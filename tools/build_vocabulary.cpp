@@ -16,9 +16,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/atomic_file.h"
-#include "model/vocabulary_tiers.h"
-#include "model/vocabulary_writer.h"
+#include "model/files/atomic_file.h"
+#include "model/vocabulary/vocabulary_tiers.h"
+#include "model/vocabulary/vocabulary_writer.h"
 #include "tools/chunked_line_reader.h"
 #include "tools/source_readers.h"
 #include "tools/vocabulary_collector.h"

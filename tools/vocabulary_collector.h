@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/vocabulary_level.h"
-#include "model/vocabulary_writer.h"
+#include "model/vocabulary/vocabulary_level.h"
+#include "model/vocabulary/vocabulary_writer.h"
 #include "tools/tier_rules.h"
 
 namespace crossword {

@@ -1,6 +1,6 @@
 #include "word_normaliser.h"
 
-#include "model/vocabulary_format.h"
+#include "model/vocabulary/vocabulary_format.h"
 
 namespace crossword {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/message_port.h"
+#include "model/base/message_port.h"
 
 namespace cli {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/crossword_transfer.h"
-#include "model/exchange_texts.h"
-#include "model/layout_file.h"
-#include "model/program.h"
-#include "model/word_slots.h"
+#include "model/exchange/crossword_transfer.h"
+#include "model/exchange/exchange_texts.h"
+#include "model/files/layout_file.h"
+#include "model/grid/program.h"
+#include "model/grid/word_slots.h"
 #include "console_port.h"
 #include "subcommand.h"
 

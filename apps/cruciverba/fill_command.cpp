@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "model/complete_fill.h"
-#include "model/complete_fill_layout.h"
-#include "model/fill_index.h"
-#include "model/layout_file.h"
-#include "model/new_crossword.h"
-#include "model/program.h"
-#include "model/vocabulary.h"
-#include "model/word_slots.h"
+#include "model/fill/complete_fill.h"
+#include "model/fill/complete_fill_layout.h"
+#include "model/fill/fill_index.h"
+#include "model/files/layout_file.h"
+#include "model/grid/new_crossword.h"
+#include "model/grid/program.h"
+#include "model/vocabulary/vocabulary.h"
+#include "model/grid/word_slots.h"
 #include "console_port.h"
 #include "subcommand.h"
 

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "model/layout_file.h"
-#include "model/message_port.h"
-#include "model/program.h"
-#include "model/word_slots.h"
+#include "model/files/layout_file.h"
+#include "model/base/message_port.h"
+#include "model/grid/program.h"
+#include "model/grid/word_slots.h"
 #include "render/pdf_file.h"
 #include "console_port.h"
 #include "subcommand.h"

@@ -12,12 +12,12 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/commit.h"
-#include "model/complete_fill_layout.h"
-#include "model/layout_file.h"
-#include "model/vocabulary.h"
-#include "model/vocabulary_writer.h"
-#include "model/word_slots.h"
+#include "model/history/commit.h"
+#include "model/fill/complete_fill_layout.h"
+#include "model/files/layout_file.h"
+#include "model/vocabulary/vocabulary.h"
+#include "model/vocabulary/vocabulary_writer.h"
+#include "model/grid/word_slots.h"
 #include "platform/persistent_canvas.h"
 #include "temp_dir.h"
 

@@ -10,8 +10,8 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/commit.h"
-#include "model/vocabulary_writer.h"
+#include "model/history/commit.h"
+#include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"

@@ -7,7 +7,7 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/layout_file.h"
+#include "model/files/layout_file.h"
 #include "temp_dir.h"
 
 namespace editor {

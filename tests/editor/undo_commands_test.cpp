@@ -12,7 +12,7 @@
 #include "editor/new_crossword_dialog.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/vocabulary_writer.h"
+#include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
 #include "temp_dir.h"

@@ -6,7 +6,7 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/commit.h"
+#include "model/history/commit.h"
 #include "platform/persistent_canvas.h"
 #include "temp_dir.h"
 

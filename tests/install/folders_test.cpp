@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_message_port.h"
-#include "model/program.h"
-#include "model/vocabulary_writer.h"
+#include "model/grid/program.h"
+#include "model/vocabulary/vocabulary_writer.h"
 #include "platform/program_start.h"
 #include "temp_dir.h"
 

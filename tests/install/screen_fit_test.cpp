@@ -20,7 +20,7 @@
 #include "dialogs/save_dialog.h"
 #include "editor/new_crossword_dialog.h"
 #include "fake_message_port.h"
-#include "model/program.h"
+#include "model/grid/program.h"
 #include "platform/persistent_canvas.h"
 #include "platform/toolbar.h"
 

@@ -13,7 +13,7 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/ipuz_format.h"
+#include "model/exchange/ipuz_format.h"
 #include "temp_dir.h"
 
 namespace dialogs {

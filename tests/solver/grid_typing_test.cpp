@@ -13,7 +13,7 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/vocabulary_writer.h"
+#include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "solver/form1.h"
 #include "solver/solve_clock.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/message_port.h"
+#include "model/base/message_port.h"
 
 namespace crossword::testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/layout_file.h"
-#include "model/program.h"
-#include "model/word_slots.h"
+#include "model/files/layout_file.h"
+#include "model/grid/program.h"
+#include "model/grid/word_slots.h"
 
 namespace crossword::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fake_message_port.h"
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 #include "temp_dir.h"
 
 namespace crossword {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fake_message_port.h"
-#include "model/vocabulary.h"
-#include "model/vocabulary_block.h"
+#include "model/vocabulary/vocabulary.h"
+#include "model/vocabulary/vocabulary_block.h"
 
 namespace crossword {
 namespace {

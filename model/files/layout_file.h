@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "model/grid/program.h"
+
+namespace crossword {
+
+// Added to the code of every cell content character in the file (odd
+// positions of grid lines only). Five keeps "*", "." and "A"-"Z" printable
+// ASCII ("/", "3", "F"-"_"), far from the line ends and from the bytes
+// Windows-1252 leaves undefined, while the solution is no longer legible.
+// Files are only readable with the value they were written with.
+inline constexpr int CellShift = 5;
+
+// Reads the layout file at `path` into LayoutLines, GridCols, GridRows and
+// the Definitions it mentions (the others keep their value). Failures are
+// told to the user through Program::Messages:
+// - no such file, or a header that does not give 3..25 columns and 3..15
+//   rows: fatal, the program is ended;
+// - anything else ("Errore di lettura del file!"): reading stops there and
+//   the grid is completed with empty white cells, so the model is always a
+//   whole crossword of the size of header line 4 (a file too short to hold
+//   that line leaves the model as it was).
+// True when the file was read without any error.
+bool LoadCrossword(Program& program, const std::filesystem::path& path);
+
+// Writes the model to `path`, replacing the file all at once: on failure
+// ("Errore di scrittura del file!") the previous file is left untouched.
+// The editor writes "*" or "." into every answer slot, the solver keeps the
+// player's letters. Definitions are written only at cells that start a word
+// in that direction by the current CellKinds. Before writing over the file
+// of CurrentFileStamp when another program changed it since, the user is
+// asked (Sì writes, No and Annulla write nothing); a written file other
+// than the scratch copy becomes CurrentFileStamp. True when the file was
+// written.
+bool SaveCrossword(Program& program, const std::filesystem::path& path);
+
+// One definition record: column and row right-aligned in three characters,
+// the direction, "-", the text.
+std::string DefinitionRecord(int col, int row, int dir, const std::string& text);
+
+}  // namespace crossword

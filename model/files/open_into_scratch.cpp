@@ -1,0 +1,36 @@
+#include "model/files/open_into_scratch.h"
+
+#include "model/files/disk_stamp.h"
+#include "model/files/layout_copy.h"
+#include "model/files/layout_file.h"
+#include "model/grid/word_slots.h"
+
+namespace crossword {
+
+bool OpenIntoScratch(Program& program, const std::filesystem::path& file) {
+  // Taken before reading: should the file change in between, the stamp is
+  // of the older bytes and the next save asks rather than overwrites.
+  std::optional<DiskStamp> stamp = StampOf(file);
+  ClearDefinitions(program);
+  const bool clean = LoadCrossword(program, file);
+  bool written = false;
+  if (clean) {
+    written = CopyLayoutFile(file, program.ScratchFile);
+  } else {
+    // SaveCrossword keeps definitions by the start cells of this grid.
+    RebuildDerivedArrays(program);
+    written = SaveCrossword(program, program.ScratchFile);
+  }
+  if (!written) {
+    if (clean) {
+      program.Messages.Tell("Errore di scrittura del file!");
+    }
+    return false;
+  }
+  program.CurrentFile = file.string();
+  program.Modified = false;
+  program.CurrentFileStamp = std::move(stamp);
+  return true;
+}
+
+}  // namespace crossword

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "model/grid/program.h"
+
+namespace crossword {
+
+// Opens `file` as the current crossword: reads it once into the model (the
+// fatal messages of a missing file or a header without a usable size end
+// the program; a damaged file tells "Errore di lettura del file!" once and
+// keeps what was read), then writes the scratch copy: the file's own lines
+// when it read cleanly, otherwise the model as it now stands, so that
+// reloading the scratch copy finds nothing more to complain about. On
+// success CurrentFile is `file`, Modified is false and CurrentFileStamp
+// describes the file as it was read. False, with "Errore di scrittura del
+// file!", when the scratch copy could not be written; the current crossword
+// is then left as it was named.
+bool OpenIntoScratch(Program& program, const std::filesystem::path& file);
+
+}  // namespace crossword

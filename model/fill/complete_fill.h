@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/fill/fill_index.h"
+#include "model/vocabulary/vocabulary_level.h"
+
+namespace crossword {
+
+// A grid to fill, top row first: "*" black, "." an empty white cell, "A"-"Z"
+// a white cell whose letter stays. All rows of equal length.
+using FillRows = std::vector<std::string>;
+
+// One slot the filler must make a word: a run of 3 to 15 white cells.
+// Columns and rows from 1; dir is Across (1) or Down (2).
+struct FillSlot {
+  int col = 0;
+  int row = 0;
+  int dir = 0;
+  int length = 0;
+  bool operator==(const FillSlot&) const = default;
+};
+
+// Every slot of 3 to 15 letters, in reading order of their start cells
+// (across before down at one cell). Runs of 2 letters and runs longer than
+// 15 are free: their cells take what the crossing slots give.
+std::vector<FillSlot> FillSlots(const FillRows& rows);
+
+// The letters of a slot in `rows`.
+std::string SlotLetters(const FillRows& rows, const FillSlot& slot);
+
+// What makes a grid unfit to be filled before any search: a character other
+// than "*", "." or "A"-"Z", rows of unequal length, a slot whose placed
+// letters fit no word of the index, or one complete word placed twice.
+struct FillConflict {
+  enum class Kind { BadCharacter, RaggedRows, NoWordFits, Repeated } kind;
+  FillSlot slot;  // for NoWordFits and Repeated (the second of the two)
+  int col = 0;    // for BadCharacter
+  int row = 0;
+};
+std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRows& rows);
+
+struct FillProgress {
+  int slotCount = 0;
+  int slotsFilled = 0;  // words settled in the current search state
+  int bestFilled = 0;   // the most words settled at once so far
+  FillRows best;        // the grid at that moment ("." where still open)
+};
+
+struct FillOptions {
+  std::uint64_t seed = 1;
+  std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(10);
+  // Read now and then; once true the fill stops within milliseconds.
+  const std::atomic<bool>* cancel = nullptr;
+  // Called on the filling thread, at most every `progressEvery` and once
+  // at the start; may be empty.
+  std::function<void(const FillProgress&)> progress;
+  std::chrono::steady_clock::duration progressEvery = std::chrono::milliseconds(50);
+};
+
+enum class FillOutcome {
+  Filled,      // every slot a word, no word twice
+  Impossible,  // the whole search space was ruled out
+  TimedOut,
+  Cancelled,
+};
+
+struct FillResult {
+  FillOutcome outcome = FillOutcome::Impossible;
+  FillRows rows;  // the filled grid when Filled, else the input
+  // Words of each tier in the fill, over every slot of 3 to 15 letters.
+  std::array<int, VocabTierCount> tierCounts{};
+  // When not filled: the slots whose candidates ran out most often, worst
+  // first, at most five.
+  std::vector<FillSlot> hardest;
+  FillProgress best;
+  std::chrono::steady_clock::duration elapsed{};
+  long long decisions = 0;
+  int restarts = 0;
+};
+
+// Fills every empty white cell so that every slot of 3 to 15 letters is a
+// different word of the index; placed letters stay. Search: one bitset of
+// candidates per slot, the letters each cell can still take propagated
+// between crossing slots until nothing changes, the slot with the fewest
+// candidates decided first, restarts with a growing budget of dead ends.
+// Words are tried best tier first (tier 1 before inflections before proper
+// nouns before rare forms), chosen at random within a tier, so a fill uses
+// as many tier-1 words as the crossings allow. Cells in no slot of 3 to 15
+// letters get a vowel. The same seed gives the same fill.
+FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options);
+
+}  // namespace crossword

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/vocabulary/vocabulary_format.h"
+#include "model/vocabulary/vocabulary_level.h"
+
+namespace crossword {
+
+struct Program;
+
+inline constexpr int AlphabetSize = 26;
+
+// The words a complete fill may use, one block per length 3..15, each with
+// one bitset per (position, letter): bit i is set when word i has that
+// letter there. Immutable once built, so fills on several threads may share
+// one index.
+class FillIndex {
+ public:
+  FillIndex() = default;
+
+  // Words of length n (3..15) one after another, exactly n letters A-Z each,
+  // in vocabulary order; tierEnds[t] counts the words of tiers 0..t (clamped
+  // to the block). Words of other letters are left out, tiers kept right.
+  void SetBlock(int n, std::string_view words, const std::array<int, VocabTierCount>& tierEnds);
+
+  int Count(int n) const { return Valid(n) ? blocks_[n].count : 0; }
+  // 64-bit words of one bitset of length n.
+  int Words64(int n) const { return Valid(n) ? blocks_[n].words64 : 0; }
+  // 0 <= i < Count(n).
+  std::string_view Word(int n, int i) const {
+    return std::string_view(blocks_[n].words).substr(static_cast<std::size_t>(i) * n, n);
+  }
+  // The bitset of words of length n with `letter` (0..25) at 0-based `position`.
+  const std::uint64_t* Bits(int n, int position, int letter) const {
+    const Block& block = blocks_[n];
+    return block.bits.data() + (static_cast<std::size_t>(position) * AlphabetSize + letter) * block.words64;
+  }
+  // One bit per 64-bit word of Bits(n, position, letter): set when that word
+  // is not zero, so a test against a sparse set skips the empty stretches.
+  const std::uint64_t* Summary(int n, int position, int letter) const {
+    const Block& block = blocks_[n];
+    return block.summary.data() +
+           (static_cast<std::size_t>(position) * AlphabetSize + letter) * block.summary64;
+  }
+  int Summary64(int n) const { return Valid(n) ? blocks_[n].summary64 : 0; }
+  // Tier (0..3) of word i of length n.
+  int TierOf(int n, int i) const;
+  // First word index past tier t in length n.
+  int TierEnd(int n, int t) const { return blocks_[n].tierEnds[t]; }
+  // Heap bytes held by the index.
+  std::size_t MemoryBytes() const;
+
+ private:
+  static bool Valid(int n) { return n >= MinWordLength && n <= MaxWordLength; }
+  struct Block {
+    int count = 0;
+    int words64 = 0;
+    int summary64 = 0;
+    std::string words;
+    std::array<int, VocabTierCount> tierEnds{};
+    std::vector<std::uint64_t> bits;
+    std::vector<std::uint64_t> summary;
+  };
+  std::array<Block, MaxWordLength + 1> blocks_{};
+};
+
+// The index of the words the program's vocabulary level sees (the first
+// LevelWordCount words of each block, with the tiers of VocabTierEnds), read
+// from Program::VocabFile one block at a time.
+FillIndex BuildFillIndex(const Program& program);
+
+}  // namespace crossword

@@ -1,0 +1,123 @@
+#include "model/grid/grid_editing.h"
+
+#include "model/history/commit.h"
+#include "model/grid/symmetry.h"
+
+namespace crossword {
+namespace {
+
+char& Content(Program& program, int col, int row) {
+  return program.LayoutLines[row + HeaderLineCount][2 * static_cast<std::size_t>(col) - 2];
+}
+
+// Content and answer slot both "*", as every black cell reads after a load.
+void SetBlack(Program& program, CellPosition cell) {
+  Content(program, cell.col, cell.row) = '*';
+  program.LayoutLines[cell.row + HeaderLineCount][2 * static_cast<std::size_t>(cell.col) - 1] = '*';
+}
+
+}  // namespace
+
+std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange change) {
+  switch (change) {
+    case SizeChange::AddColumn:
+      if (program.GridCols > MaxCols - 1) {
+        return "Numero massimo consentito di colonne: 25";
+      }
+      break;
+    case SizeChange::RemoveColumn:
+      if (program.GridCols < MinCols + 1) {
+        return "Non ha senso fare un cruciverba con 3 caselle!";
+      }
+      break;
+    case SizeChange::AddRow:
+      if (program.GridRows > MaxRows - 1) {
+        return "Numero massimo consentito di righe: 15";
+      }
+      break;
+    case SizeChange::RemoveRow:
+      if (program.GridRows < MinRows + 1) {
+        return "Non ha senso un criciverba con meno di 3 righe";
+      }
+      break;
+  }
+  return std::nullopt;
+}
+
+void ApplySizeChange(Program& program, SizeChange change) {
+  int cols = program.GridCols;
+  int rows = program.GridRows;
+  switch (change) {
+    case SizeChange::AddColumn:
+      program.ToolMode = 3;
+      ++cols;
+      break;
+    case SizeChange::RemoveColumn:
+      program.ToolMode = 4;
+      --cols;
+      break;
+    case SizeChange::AddRow:
+      program.ToolMode = 5;
+      ++rows;
+      break;
+    case SizeChange::RemoveRow:
+      program.ToolMode = 6;
+      --rows;
+      break;
+  }
+  program.Modified = true;
+  ChangeGridSize(program, cols, rows);
+}
+
+bool MakeCellBlack(Program& program, int col, int row, Symmetry symmetry) {
+  if (Content(program, col, row) == '*') {
+    return false;
+  }
+  SetBlack(program, {col, row});
+  if (symmetry == Symmetry::HalfTurn) {
+    SetBlack(program, HalfTurnCell(program.GridCols, program.GridRows, {col, row}));
+  }
+  ReloadThroughScratch(program);
+  program.Modified = true;
+  return true;
+}
+
+bool MakeCellWhite(Program& program, int col, int row, Symmetry symmetry) {
+  if (Content(program, col, row) != '*') {
+    return false;
+  }
+  Content(program, col, row) = '.';
+  if (symmetry == Symmetry::HalfTurn) {
+    const CellPosition partner = HalfTurnCell(program.GridCols, program.GridRows, {col, row});
+    if (Content(program, partner.col, partner.row) == '*') {
+      Content(program, partner.col, partner.row) = '.';
+    }
+  }
+  program.Modified = true;
+  ReloadThroughScratch(program);
+  return true;
+}
+
+std::optional<CellPosition> CellAtPoint(const Program& program, int x, int y) {
+  if (program.CellSize <= 0 || x < program.GridLeft || y < program.GridTop) {
+    return std::nullopt;
+  }
+  const CellPosition cell{(x - program.GridLeft) / program.CellSize + 1,
+                          (y - program.GridTop) / program.CellSize + 1};
+  if (cell.col > program.GridCols || cell.row > program.GridRows) {
+    return std::nullopt;
+  }
+  return cell;
+}
+
+int WordDirectionAtPoint(const Program& program, CellPosition cell, int x, int y) {
+  CellKind kind = program.CellKinds(cell.col, cell.row);
+  if (kind == KindBoth) {
+    const int x1 = (cell.col - 1) * program.CellSize + program.GridLeft;
+    const int y1 = (cell.row - 1) * program.CellSize + program.GridTop;
+    kind = x - x1 < y - y1 ? KindDown : KindAcross;
+  }
+  return kind == KindAcross ? Across : kind == KindDown ? Down : 0;
+}
+
+}  // namespace crossword

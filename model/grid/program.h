@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/base/capacity.h"
+#include "model/grid/cell_arrays.h"
+#include "model/grid/cell_kind.h"
+#include "model/files/disk_stamp.h"
+#include "model/history/commit_observer.h"
+#include "model/grid/grid_view.h"
+#include "model/base/message_port.h"
+#include "model/vocabulary/vocabulary_format.h"
+#include "model/vocabulary/vocabulary_level.h"
+
+namespace crossword {
+
+class VocabStore;
+
+enum class ProgramKind { Editor, Solver };
+
+// The one crossword of a running program and the state every window shares.
+// Strings that come from a layout file hold its Windows-1252 bytes; paths and
+// CurrentFile are the host's file names.
+struct Program {
+  Program(ProgramKind kind, MessagePort& messages) : Kind(kind), Messages(messages) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const ProgramKind Kind;
+  MessagePort& Messages;
+  // The window that draws the grid; must be set before the first commit.
+  GridView* View = nullptr;
+  // Told of every commit (the editor's undo history); may stay null.
+  CommitObserver* Commits = nullptr;
+
+  // Text image of the layout file, unscrambled: 1-4 header, 5..GridRows+4
+  // grid lines of exactly 2 * GridCols characters; index 0 unused.
+  std::array<std::string, MaxLayoutLines + 1> LayoutLines;
+  int GridCols = 0;  // equals the numbers of header line 4 whenever a crossword is open
+  int GridRows = 0;
+  SlotArray<std::string> Definitions;
+
+  // Derived from LayoutLines by every redraw; valid inside the grid only.
+  CellArray<char> CellLetters;
+  CellArray<CellKind> CellKinds;
+  CellArray<int> CellNumbers;
+  SlotArray<std::string> SlotWords;
+
+  // "" no crossword open, "NUOVOSCH.TVG" a new one without a name yet.
+  std::string CurrentFile;
+  bool Modified = false;
+  // The committed working copy of the crossword, private to this instance.
+  std::filesystem::path ScratchFile;
+  // The user's file as this program last read or wrote it; a save over a
+  // file that changed since then asks first.
+  std::optional<DiskStamp> CurrentFileStamp;
+
+  // Drawing state, set by every redraw (pixels of the main window).
+  int CellSize = 0;
+  int GridLeft = 0;
+  int GridTop = 0;
+  std::string GridFontName = "Arial";
+  // Style of the grid letters in the window and on paper, chosen in the
+  // font dialog; plain at start-up. The name is GridFontName on both.
+  bool WindowFontBold = false;
+  bool WindowFontItalic = false;
+  bool PrinterFontBold = false;
+  bool PrinterFontItalic = false;
+
+  // Screen-wide pointer shape, part of the editor's state: 0 default,
+  // 2 cross (white-cell tool), 4 small square (black-cell tool), 7 up-down
+  // and 9 left-right arrow (word under the pointer), 11 hourglass.
+  int MousePointer = 0;
+
+  // Editor: 0 no tool, 1 word editing, -1 preview, 3..8 last grid command,
+  // 20 words table. Solver: 0 before a crossword is opened, 1 after, -1 preview.
+  int ToolMode = 0;
+  int EditCol = 0;
+  int EditRow = 0;
+  int EditDir = 0;
+
+  // Vocabulary: the file, and its directory read at start-up (indexes 3..15).
+  std::filesystem::path VocabFile = "LESSICO.DAT";
+  std::array<int, MaxWordLength + 1> VocabStart{};
+  std::array<int, MaxWordLength + 1> VocabCount{};
+  // Where each tier ends inside each length block; every tier ends at
+  // VocabCount when the file carries no tiers (all one tier).
+  TierEndTable VocabTierEnds{};
+  // The level chosen in the Vocabolario menu; lasts until the program ends.
+  VocabLevel VocabularyLevel = VocabLevel::Extended;
+  // The blocks in memory, set by LoadVocabIndex and kept for the program's life.
+  std::shared_ptr<const VocabStore> VocabWords;
+  // Editor: ordinals (1-based within their length) found by the last
+  // CollectCandidates, ascending; CandidateList[0] is the first of them.
+  std::vector<int> CandidateList;
+  int CandidateCount() const { return static_cast<int>(CandidateList.size()); }
+
+  // Solver only: the answers being entered, and when the clock started.
+  SlotArray<std::string> AnswerWords;
+  std::chrono::steady_clock::time_point StartTime{};
+};
+
+// Title of the fatal "not found" message: the editor's keeps its trailing blank.
+const char* ProgramTitle(ProgramKind kind);
+
+// Empties every definition; done before a different crossword is loaded so
+// that none of the previous one shows through.
+void ClearDefinitions(Program& program);
+
+}  // namespace crossword

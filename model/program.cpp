@@ -1,9 +1,0 @@
-#include "program.h"
-
-namespace crossword {
-
-const char* ProgramTitle(ProgramKind kind) { return kind == ProgramKind::Editor ? "Quadrivo " : "Dipanero"; }
-
-void ClearDefinitions(Program& program) { program.Definitions.Fill(""); }
-
-}  // namespace crossword

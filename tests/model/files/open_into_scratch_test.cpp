@@ -1,0 +1,122 @@
+#include "model/files/open_into_scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_message_port.h"
+#include "layout_text.h"
+#include "model/files/layout_file.h"
+#include "temp_dir.h"
+
+namespace crossword {
+namespace {
+
+using testing::FakeMessagePort;
+using testing::LayoutFile;
+using testing::ProgramEnded;
+using testing::PutGrid;
+using testing::ReadBytes;
+using testing::StoredRow;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr const char* ReadError = "Errore di lettura del file!";
+
+class OpenIntoScratchTest : public ::testing::TestWithParam<ProgramKind> {
+ protected:
+  FakeMessagePort port;
+  Program program{GetParam(), port};
+  TempDir dir;
+  std::filesystem::path file = dir / "prova.tvg";
+
+  void SetUp() override {
+    program.ScratchFile = dir / "_travo_.tmp";
+    PutGrid(program, {"ZZZZ", "ZZZZ", "ZZZZ", "ZZZZ"});
+    program.Definitions(2, 2, Down) = "del cruciverba di prima";
+    program.Modified = true;
+  }
+};
+
+TEST_P(OpenIntoScratchTest, ACleanFileIsCopiedLineByLineAndBecomesTheCurrentCrossword) {
+  const std::string text =
+      LayoutFile("03x03", {StoredRow("CAN.E."), StoredRow("A.**.."), StoredRow("SXE..."), "  1  11-Fedele"});
+  WriteBytes(file, text);
+  ASSERT_TRUE(OpenIntoScratch(program, file));
+  EXPECT_TRUE(port.shown.empty());
+  EXPECT_EQ(ReadBytes(program.ScratchFile), text);
+  EXPECT_EQ(program.CurrentFile, file.string());
+  EXPECT_FALSE(program.Modified);
+  EXPECT_EQ(program.CurrentFileStamp, StampOf(file));
+  EXPECT_EQ(program.Definitions(2, 2, Down), "") << "nothing of the previous crossword stays";
+}
+
+// Whatever the damage, the message comes once, and the scratch copy holds
+// what was read, so reloading it (as every activation does) is silent.
+TEST_P(OpenIntoScratchTest, ADamagedFileTellsOnceAndLeavesAScratchCopyThatReadsCleanly) {
+  const std::string good = StoredRow("C.A.N.");
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string firstRow;
+  } cases[] = {
+      {"cut inside its grid",
+       [&] {
+         const std::string whole = LayoutFile("03x03", {good, good});
+         return whole.substr(0, whole.size() - 5);
+       }(),
+       "C.A.N."},
+      {"lines shorter than the size says", LayoutFile("04x03", {good, good, good}), "C.A.N."},
+      {"a NUL in a grid line", LayoutFile("03x03", {good, std::string("\0", 1) + good.substr(1), good}),
+       "C.A.N."},
+      {"a record outside the grid", LayoutFile("03x03", {good, good, good, "  1  11-Buona", " 30  11-No"}),
+       "C.A.N."},
+  };
+  for (const auto& c : cases) {
+    port.shown.clear();
+    WriteBytes(file, c.file);
+    ASSERT_TRUE(OpenIntoScratch(program, file)) << c.name;
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError}) << c.name;
+    EXPECT_EQ(program.LayoutLines[5].substr(0, 6), c.firstRow) << c.name;
+    const auto before = program.LayoutLines;
+
+    port.shown.clear();
+    EXPECT_TRUE(LoadCrossword(program, program.ScratchFile)) << c.name;
+    EXPECT_TRUE(port.shown.empty()) << c.name;
+    EXPECT_EQ(program.LayoutLines, before) << c.name;
+    EXPECT_EQ(program.CurrentFile, file.string()) << c.name;
+  }
+}
+
+TEST_P(OpenIntoScratchTest, DefinitionsReadBeforeTheDamageReachTheScratchCopy) {
+  const std::string row = StoredRow("CANE..");
+  WriteBytes(file, LayoutFile("03x03", {row, row, row, "  1  11-Fedele", "  1  12-Cesto", "broken"}));
+  ASSERT_TRUE(OpenIntoScratch(program, file));
+  ClearDefinitions(program);
+  LoadCrossword(program, program.ScratchFile);
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Fedele");
+  EXPECT_EQ(program.Definitions(1, 1, Down), "Cesto");
+}
+
+TEST_P(OpenIntoScratchTest, AMissingFileStillEndsTheProgram) {
+  EXPECT_THROW(OpenIntoScratch(program, dir / "manca.tvg"), ProgramEnded);
+  EXPECT_TRUE(port.ended);
+}
+
+TEST_P(OpenIntoScratchTest, AScratchCopyThatCannotBeWrittenIsToldAndKeepsTheCurrentFile) {
+  program.CurrentFile = "prima.tvg";
+  program.ScratchFile = dir / "manca" / "_travo_.tmp";
+  WriteBytes(file, LayoutFile("03x03", {StoredRow("CANE.."), StoredRow("......"), StoredRow("......")}));
+  EXPECT_FALSE(OpenIntoScratch(program, file));
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di scrittura del file!"});
+  EXPECT_EQ(program.CurrentFile, "prima.tvg");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, OpenIntoScratchTest,
+                         ::testing::Values(ProgramKind::Editor, ProgramKind::Solver), [](const auto& info) {
+                           return info.param == ProgramKind::Editor ? "Editor" : "Solver";
+                         });
+
+}  // namespace
+}  // namespace crossword
