@@ -13,6 +13,10 @@ import time
 # Generous: CI runs these beside the other tests on two shared cores.
 TIMEOUT = 30.0
 START_TIMEOUT = 60.0
+# A desktop starting while the machine builds or runs other desktops may
+# take long; it fails only when a step never becomes ready or its process
+# ends.
+DESKTOP_TIMEOUT = 180.0
 POLL = 0.05
 
 
@@ -58,29 +62,73 @@ class Screen:
 
 
 class Desktop:
-    """One X display, with openbox when `window_manager` is true."""
+    """One X display of its own, with openbox when `window_manager` is true.
+    The X server picks a free display number itself (-displayfd), so two
+    desktops never share a display or its socket, whatever else runs."""
 
-    def __init__(self, display, window_manager):
-        self.display = display
+    def __init__(self, window_manager):
+        self.display = None
         self.window_manager = window_manager
-        self.env = dict(os.environ, DISPLAY=display)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env = None
         self.processes = []
         self.launched = []
+        self.logs = tempfile.mkdtemp(prefix="desktop-")
+
+    def _spawn(self, name, args, **kwargs):
+        log = open(os.path.join(self.logs, name + ".log"), "w")
+        process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, **kwargs)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def _log_tail(self, name):
+        try:
+            with open(os.path.join(self.logs, name + ".log"), errors="replace") as log:
+                return log.read()[-2000:]
+        except OSError:
+            return ""
+
+    def _wait_ready(self, name, process, condition):
+        """Waits for `condition` while `process` runs; names the step that
+        failed, with what the process wrote, when it does not come."""
+        def ready():
+            if process.poll() is not None:
+                raise TimedOut("%s ended with code %d before it was ready:\n%s"
+                               % (name, process.returncode, self._log_tail(name)))
+            return condition()
+        try:
+            return wait_for(name + " to be ready", ready, DESKTOP_TIMEOUT, every=0.1)
+        except TimedOut as failure:
+            message = str(failure)
+            if "before it was ready" not in message:
+                message += " (still running after %d s):\n%s" % (DESKTOP_TIMEOUT, self._log_tail(name))
+            self.stop()
+            raise TimedOut(message) from None
 
     def start(self):
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for("the X server", lambda: run(["xdpyinfo"], self.env) is not None
-                 if shutil.which("xdpyinfo") else run(["xwininfo", "-root"], self.env) is not None)
+        read, write = os.pipe()
+        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        number = []
+        with os.fdopen(read) as numbers:
+            # The server writes its number once it accepts connections.
+            number.append(numbers.readline().strip())
+        if not number[0].isdigit():
+            server.wait(timeout=10)
+            self.stop()
+            raise TimedOut("the X server did not start (code %s):\n%s" % (server.returncode, self._log_tail("Xvfb")))
+        self.display = ":" + number[0]
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self._wait_ready("Xvfb", server, lambda: run(["xwininfo", "-root"], self.env) is not None)
         if self.window_manager:
-            self.processes.append(subprocess.Popen(
-                ["openbox", "--sm-disable"], env=self.env,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            wait_for("the window manager", lambda: "window id" in
-                     (run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env) or ""))
+            wm_env = dict(self.env, HOME=self.logs, XDG_CONFIG_HOME=os.path.join(self.logs, "config"),
+                          XDG_CACHE_HOME=os.path.join(self.logs, "cache"))
+            manager = self._spawn("openbox", ["openbox", "--sm-disable"], env=wm_env)
+            self._wait_ready("openbox", manager, lambda: "window id" in
+                             (run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env) or ""))
 
     def launch(self, command, cwd=None):
         """A program started on this display, stopped with the desktop."""
@@ -98,6 +146,7 @@ class Desktop:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        shutil.rmtree(self.logs, ignore_errors=True)
 
     # Input, as a user gives it: to whatever window has the keyboard.
     def key(self, *keys):

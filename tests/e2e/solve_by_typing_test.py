@@ -15,7 +15,6 @@ from layouts import read_layout, scratch_copy  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 SOURCE_DIR = os.environ["SOURCE_DIR"]
-DISPLAY = os.environ.get("E2E_DISPLAY", ":81")
 SHOTS = os.environ.get("E2E_SHOTS")
 
 
@@ -52,7 +51,7 @@ def words_in_order(cols, rows, grid):
 def main():
     folder, crossword = scratch_copy(os.path.join(SOURCE_DIR, "data", "esempi", "primo.tvg"))
     cols, rows, grid = read_layout(crossword)
-    desktop = Desktop(DISPLAY, window_manager=True)
+    desktop = Desktop(window_manager=True)
     desktop.start()
     try:
         desktop.launch([os.path.join(BIN_DIR, "dipanero"), crossword], cwd=folder)

@@ -23,7 +23,7 @@ DESKTOP = None
 
 def setUpModule():
     global DESKTOP
-    DESKTOP = desk.Desktop(os.environ.get("E2E_DISPLAY", ":68"), os.environ.get("E2E_WM", "openbox") != "none")
+    DESKTOP = desk.Desktop(os.environ.get("E2E_WM", "openbox") != "none")
     DESKTOP.start()
 
 

@@ -13,7 +13,6 @@ from desktop import Desktop, wait_for  # noqa: E402
 from layouts import layout, read_layout  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
-DISPLAY = os.environ.get("E2E_DISPLAY", ":83")
 
 # Black cells of a 7 x 7 grid, every white cell empty.
 PATTERN = ["*.....*", ".......", "...*...", ".......", "...*...", ".......", "*.....*"]
@@ -31,7 +30,7 @@ def main():
     with open(crossword, "wb") as out:
         out.write(layout(7, 7, rows))
     empty = letters(crossword)
-    desktop = Desktop(DISPLAY, window_manager=True)
+    desktop = Desktop(window_manager=True)
     desktop.start()
     try:
         desktop.launch([os.path.join(BIN_DIR, "quadrivo"), crossword], cwd=folder)

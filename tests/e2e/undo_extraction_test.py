@@ -15,7 +15,6 @@ from layouts import read_layout, scratch_copy  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 SOURCE_DIR = os.environ["SOURCE_DIR"]
-DISPLAY = os.environ.get("E2E_DISPLAY", ":82")
 SHOTS = os.environ.get("E2E_SHOTS")
 
 # Command3D1 in twips: left 5085, width 375; toolbar buttons start one
@@ -37,7 +36,7 @@ def main():
     folder, crossword = scratch_copy(os.path.join(SOURCE_DIR, "data", "esempi", "primo.tvg"))
     cols, rows, _ = read_layout(crossword)
     original = contents(crossword)
-    desktop = Desktop(DISPLAY, window_manager=True)
+    desktop = Desktop(window_manager=True)
     desktop.start()
     try:
         desktop.launch([os.path.join(BIN_DIR, "quadrivo"), crossword], cwd=folder)

@@ -46,7 +46,7 @@ apt-get install -y -qq -o DPkg::Lock::Timeout=120 --no-install-recommends "$deb"
   fail "the programs or their data are not where the package puts them"
 
 # The menu's command, as a desktop runs it, with no data of the build tree.
-start_display 59 61
+start_display
 export HOME="$work/home" QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME"
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/quadrivo.desktop)

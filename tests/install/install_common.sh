@@ -1,22 +1,26 @@
 # Shared by the install tests: a virtual display, and a program started on it
 # that must show its main window and keep running.
 
-# Starts Xvfb on the first free display of $1..$2; sets DISPLAY and xvfb_pid.
+# Starts Xvfb on a display number the server picks itself (-displayfd), so
+# that no other test's display is ever taken; sets DISPLAY and xvfb_pid.
+# Waits up to three minutes for the server, naming it when it never answers.
 start_display() {
-  local number
-  for ((number = $1; number <= $2; number++)); do
-    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$number"
-    for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
+  local number_file number
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1800); do
+    number=$(head -n1 "$number_file")
+    if [[ $number =~ ^[0-9]+$ ]]; then
+      export DISPLAY=":$number"
+      xdpyinfo >/dev/null 2>&1 && { rm -f "$number_file"; return 0; }
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "no free display in :$1..:$2" >&2
+  rm -f "$number_file"
+  kill "$xvfb_pid" 2>/dev/null || true
+  echo "the X server did not become ready" >&2
   return 1
 }
 

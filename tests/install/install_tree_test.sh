@@ -65,7 +65,7 @@ done
 
 # The editor from the installed tree: it must find its data there and touch
 # nothing of the build or the source tree.
-start_display 59 61
+start_display
 export HOME="$work/home" QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME/Documents"
 strace -f -qq -e trace=openat,execve -o "$work/trace" "$tree/bin/quadrivo" &
