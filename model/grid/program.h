@@ -17,6 +17,7 @@
 #include "model/base/message_port.h"
 #include "model/vocabulary/vocabulary_format.h"
 #include "model/vocabulary/vocabulary_level.h"
+#include "model/vocabulary/word_scores.h"
 
 namespace crossword {
 
@@ -92,6 +93,9 @@ struct Program {
   // Where each tier ends inside each length block; every tier ends at
   // VocabCount when the file carries no tiers (all one tier).
   TierEndTable VocabTierEnds{};
+  // Score of every word, from the side file LESSICO.PUN; every vector empty
+  // when it is missing or belongs to another vocabulary.
+  WordScoreTable VocabScores;
   // The level chosen in the Vocabolario menu; lasts until the program ends.
   VocabLevel VocabularyLevel = VocabLevel::Extended;
   // The blocks in memory, set by LoadVocabIndex and kept for the program's life.

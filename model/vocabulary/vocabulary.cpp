@@ -11,6 +11,7 @@
 #include "model/vocabulary/vocabulary_block.h"
 #include "model/vocabulary/vocabulary_store.h"
 #include "model/vocabulary/vocabulary_tiers.h"
+#include "model/vocabulary/word_scores.h"
 
 namespace crossword {
 namespace {
@@ -144,6 +145,7 @@ void LoadVocabIndex(Program& program) {
       program.VocabTierEnds[n].fill(program.VocabCount[n]);
     }
   }
+  program.VocabScores = ReadScoreFile(program.VocabFile, fileSize, program.VocabCount);
   program.VocabWords = std::make_shared<const VocabStore>(program.VocabFile, program.VocabStart,
                                                           program.VocabCount, program.VocabTierEnds);
 }

@@ -1,9 +1,9 @@
 #include "model/vocabulary/vocabulary_tiers.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "model/files/atomic_file.h"
+#include "model/vocabulary/side_file_text.h"
 
 namespace crossword {
 namespace {
@@ -11,44 +11,6 @@ namespace {
 constexpr std::string_view Signature = "LESSICO.LIV 1";
 constexpr std::string_view SizeKey = "dimensione ";
 constexpr std::string_view LineEnd = "\r\n";
-
-// Splits off the next CRLF (or LF) line; false at the end.
-bool NextLine(std::string_view& text, std::string_view& line) {
-  if (text.empty()) {
-    return false;
-  }
-  const auto end = text.find('\n');
-  line = text.substr(0, end);
-  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  if (!line.empty() && line.back() == '\r') {
-    line.remove_suffix(1);
-  }
-  return true;
-}
-
-// Blank-separated decimal numbers filling `values` exactly.
-template <std::size_t N>
-bool ReadNumbers(std::string_view line, std::array<long long, N>& values) {
-  std::size_t k = 0;
-  const char* at = line.data();
-  const char* const end = line.data() + line.size();
-  while (at < end) {
-    if (*at == ' ') {
-      ++at;
-      continue;
-    }
-    if (k == N) {
-      return false;
-    }
-    const auto [next, error] = std::from_chars(at, end, values[k]);
-    if (error != std::errc{} || (next < end && *next != ' ')) {
-      return false;
-    }
-    ++k;
-    at = next;
-  }
-  return k == N;
-}
 
 }  // namespace
 
@@ -75,18 +37,18 @@ std::string TierFileText(const TierEndTable& ends, long long vocabularySize) {
 std::optional<TierEndTable> ParseTierFile(std::string_view text, long long vocabularySize,
                                           const std::array<int, MaxWordLength + 1>& counts) {
   std::string_view line;
-  if (!NextLine(text, line) || line != Signature) {
+  if (!NextSideFileLine(text, line) || line != Signature) {
     return std::nullopt;
   }
   std::array<long long, 1> size{};
-  if (!NextLine(text, line) || !line.starts_with(SizeKey) ||
-      !ReadNumbers(line.substr(SizeKey.size()), size) || size[0] != vocabularySize) {
+  if (!NextSideFileLine(text, line) || !line.starts_with(SizeKey) ||
+      !ReadSideFileNumbers(line.substr(SizeKey.size()), size) || size[0] != vocabularySize) {
     return std::nullopt;
   }
   TierEndTable ends{};
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     std::array<long long, 1 + VocabTierCount> fields{};
-    if (!NextLine(text, line) || !ReadNumbers(line, fields) || fields[0] != n) {
+    if (!NextSideFileLine(text, line) || !ReadSideFileNumbers(line, fields) || fields[0] != n) {
       return std::nullopt;
     }
     long long previous = 0;
@@ -102,7 +64,7 @@ std::optional<TierEndTable> ParseTierFile(std::string_view text, long long vocab
       return std::nullopt;
     }
   }
-  while (NextLine(text, line)) {
+  while (NextSideFileLine(text, line)) {
     if (!line.empty()) {
       return std::nullopt;
     }
