@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
@@ -30,6 +31,7 @@
 #include "platform/program_start.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/unsaved_crosswords.h"
 #include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
@@ -249,6 +251,15 @@ void MainFrame::StartUp() {
     Picture1->move(Picture1->x(), height());
   }
   strip_->HideHint();
+  // A crossword kept when the program was last ended from outside; a file
+  // named on the command line comes first, the kept one waits.
+  if (options_.commandLine.isEmpty() &&
+      platform::OfferUnsavedCrosswords(program_, QCoreApplication::applicationName().toLower())) {
+    Picture1->setVisible(false);
+    const bool modified = program_.Modified;
+    OnCommandLineFileOpened();
+    program_.Modified = modified;
+  }
 }
 
 void MainFrame::PlaceLogo() {
@@ -290,7 +301,11 @@ void MainFrame::Activate() {
 
 void MainFrame::OpenCommandLineFile() {
   CommandLineFile = options_.commandLine;
-  crossword::OpenIntoScratch(program_, CommandLineFile.toStdString());
+  if (!crossword::OpenIntoScratch(program_, CommandLineFile.toStdString()) &&
+      !QFileInfo::exists(QString::fromStdString(program_.ScratchFile.string()))) {
+    // Nothing was read that could be shown: its one message said why.
+    program_.Messages.EndProgram();
+  }
   // Named even when its scratch copy failed: the user sees what was asked.
   program_.CurrentFile = CommandLineFile.toStdString();
   OnCommandLineFileOpened();
@@ -328,8 +343,10 @@ void MainFrame::RedrawGrid() {
   const bool drawn = render::RedrawGrid(program_, canvas_->Image(), Metrics());
   setWindowTitle(render::GridCaption(program_));
   canvas_->update();
-  if (!drawn) {
+  if (!drawn && !tellingNotDrawn_) {
+    tellingNotDrawn_ = true;
     OnGridNotDrawn();
+    tellingNotDrawn_ = false;
   }
 }
 

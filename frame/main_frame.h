@@ -194,6 +194,9 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   std::span<const platform::ToolbarButton> toolbar_;
   QString CommandLineFile;
   bool exited_ = false;
+  // Set while OnGridNotDrawn runs: a redraw from inside its message box
+  // does not tell the same damage again.
+  bool tellingNotDrawn_ = false;
 
   platform::PersistentCanvas* canvas_ = nullptr;
   platform::HintStrip* strip_ = nullptr;
