@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what fuzzing the file readers needs (clang and its runtime), then
 # builds the libFuzzer targets of fuzz/ and runs each from its seed corpus in
-# fuzz/corpus/<target>. Not part of building, running or testing.
+# fuzz/seeds/<target>. Not part of building, running or testing.
 #   FUZZ_SECONDS  how long each target runs (default 60)
 #   FUZZ_JOBS     how many targets run at once (default 2)
 #   FUZZ_TARGETS  which targets (default all)
@@ -47,7 +47,7 @@ run_one() {
   local corpus=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
   # The seeds stay as they are; what the run adds goes to its own corpus.
-  "build-fuzz/bin/$target" "$corpus" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=10 \
+  "build-fuzz/bin/$target" "$corpus" "fuzz/seeds/$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
     >"build-fuzz/$target.log" 2>&1 || true
   local execs found
