@@ -148,12 +148,19 @@ class ClosedFolderTest : public AtomicFileTest {
   TempDir data;
   const std::string shortOld = "vecchio\r\n";
 
+  // Closed to everybody, the owner too: as root the test runs as nobody,
+  // as an ordinary user as that user.
+  static constexpr fs::perms Closed = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   void SetUp() override {
     WriteBytes(target, shortOld);
     fs::permissions(target, fs::perms::all);
     fs::permissions(data.path(), fs::perms::all);
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.path(), Closed);
+  }
+  void TearDown() override {
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    fs::permissions(data.path(), fs::perms::owner_all);
   }
   fs::path Recovery() const { return data / "cruciverba" / "recupero"; }
   std::size_t Journals() const { return fs::exists(Recovery()) ? EntriesIn(Recovery()) : 0u; }
@@ -190,7 +197,7 @@ TEST_F(ClosedFolderTest, AFailedWriteInPlacePutsTheOldContentBack) {
 }
 
 TEST_F(ClosedFolderTest, WithoutRoomForTheJournalNothingIsWritten) {
-  fs::permissions(data.path(), fs::perms::owner_all);
+  fs::permissions(data.path(), Closed);
   EXPECT_TRUE(InChild(AsNobody(), [&] { return !WriteFileAtomically(target, "nuovo"); }));
   EXPECT_EQ(ReadBytes(target), shortOld);
   fs::permissions(data.path(), fs::perms::all);
