@@ -251,15 +251,19 @@ void MainFrame::StartUp() {
     Picture1->move(Picture1->x(), height());
   }
   strip_->HideHint();
-  // A crossword kept when the program was last ended from outside; a file
-  // named on the command line comes first, the kept one waits.
-  if (options_.commandLine.isEmpty() &&
-      platform::OfferUnsavedCrosswords(program_, QCoreApplication::applicationName().toLower())) {
-    Picture1->setVisible(false);
-    const bool modified = program_.Modified;
-    OnCommandLineFileOpened();
-    program_.Modified = modified;
+}
+
+void MainFrame::OfferUnsavedCrosswords() {
+  unsavedOffered_ = true;
+  // A file named on the command line comes first: the kept crossword waits.
+  if (!options_.commandLine.isEmpty() ||
+      !platform::OfferUnsavedCrosswords(program_, QCoreApplication::applicationName().toLower())) {
+    return;
   }
+  Picture1->setVisible(false);
+  const bool modified = program_.Modified;
+  OnCommandLineFileOpened();
+  program_.Modified = modified;
 }
 
 void MainFrame::PlaceLogo() {
@@ -288,6 +292,10 @@ bool MainFrame::event(QEvent* event) {
 }
 
 void MainFrame::Activate() {
+  // Once the window shows, so that the question has a window to belong to.
+  if (!unsavedOffered_ && isVisible()) {
+    OfferUnsavedCrosswords();
+  }
   if (!options_.commandLine.isEmpty() && CommandLineFile.isEmpty()) {
     OpenCommandLineFile();
   }

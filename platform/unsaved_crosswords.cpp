@@ -106,7 +106,8 @@ bool OfferUnsavedCrosswords(crossword::Program& program, const QString& programN
     const std::string text = std::string(RestoreQuestion) + "\n\n" +
                              (name.isEmpty() ? QString() : name + "\n").toStdString() + when.toStdString();
     const crossword::MessageAnswer answer =
-        program.Messages.Show({text, "", crossword::MessageIcon::Question, crossword::MessageButtons::YesNoCancel});
+        program.Messages.Show({text, "", crossword::MessageIcon::Question,
+                               crossword::MessageButtons::YesNoCancel, crossword::MessageAnswer::Yes});
     if (answer == crossword::MessageAnswer::Cancel) {
       continue;
     }
