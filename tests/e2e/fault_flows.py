@@ -136,6 +136,34 @@ class UnreadableFile(Faults):
         self.assertEqual(editor.messages(), [READ_ERROR])
 
 
+class OneBoxAtStart(Faults):
+    """A file on the command line that leaves nothing to show ends the
+    program after one box, not two."""
+
+    def ends_after(self, binary, path, text):
+        program = desk.Program(self.desktop(), binary, [path], workdir=self.work)
+        self.programs.append(program)
+        program.message(1, timeout=desk.START_TIMEOUT)
+        while program.running():
+            self.desktop().key("Return")
+            try:
+                desk.wait_for("the program to end", lambda: not program.running(), 2.0)
+            except desk.TimedOut:
+                pass
+        self.assertEqual(program.messages(), [text])
+
+    def test_an_empty_file_is_one_read_error(self):
+        path = os.path.join(self.work, "vuoto.tvg")
+        write(path, b"")
+        self.ends_after(QUADRIVO, path, READ_ERROR)
+        self.ends_after(DIPANERO, path, READ_ERROR)
+
+    def test_a_damaged_grid_in_the_solver_is_one_box(self):
+        path = os.path.join(self.work, "stella.tvg")
+        write(path, layout(4, 3, ["C.A.N.E.", "A*****R.", "S.O.L.E."]))
+        self.ends_after(DIPANERO, path, "Tipo di file non valido: Esecuzione terminata!")
+
+
 class EndedFromOutside(Faults):
     def data_env(self):
         data = os.path.join(self.work, "dati")
