@@ -108,9 +108,12 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   platform::TakeKeyboardWhileShown(*this, Text1);
   connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
 
-  // The whole screen.
+  // The screen's available area, as the main window takes it, so that no
+  // panel covers the definition box; maximised, so that a window manager
+  // keeps its frame inside that area too.
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
+  setGeometry(screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+  setWindowState(windowState() | Qt::WindowMaximized);
   LayOut();
   BuildRows();
   connect(Gitter1, &QTableWidget::currentCellChanged, this,
@@ -187,6 +190,15 @@ void TravoBro::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!activated_) {
     activated_ = true;
+    SetColumnWidths();
+    Activate();
+  }
+}
+
+void TravoBro::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayOut();
+  if (activated_) {
     SetColumnWidths();
     Activate();
   }

@@ -193,7 +193,7 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     return;
   }
   HideHint();
-  typing_->Click(*cell);
+  typing_->Click(*cell, crossword::WordDirectionAtPoint(program_, *cell, x, y));
 }
 
 void Form1::GridDoubleClick(int x, int y) {

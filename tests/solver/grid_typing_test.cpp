@@ -135,6 +135,24 @@ TEST_F(GridTypingTest, AClickSelectsTheAcrossWordAndASecondClickTheDownWord) {
   EXPECT_FALSE(program.Modified);
 }
 
+TEST_F(GridTypingTest, AClickOnAStartCellTakesTheWordThePointerNames) {
+  const struct {
+    double fx, fy;
+    const char* where;
+  } clicks[] = {
+      {0.2, 0.8, "1,1 down"},    // the down arrow: lower-left half
+      {0.2, 0.8, "1,1 across"},  // the same word again: the other one
+      {0.8, 0.2, "1,1 down"},    // across is current: a second click turns
+      {0.8, 0.2, "1,1 across"},
+  };
+  for (const auto& c : clicks) {
+    QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, InCell(1, 1, c.fx, c.fy));
+    EXPECT_EQ(Where(), c.where) << c.fx << "," << c.fy;
+  }
+  QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, InCell(2, 1, 0.2, 0.8));
+  EXPECT_EQ(Where(), "2,1 across") << "inside a word the pointer names nothing";
+}
+
 TEST_F(GridTypingTest, TheCurrentWordIsDrawnHighlightedAndTheOthersStayWhite) {
   ASSERT_EQ(Corner(2, 1), QColor(Qt::white));
   Click(2, 1);
