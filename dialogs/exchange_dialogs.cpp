@@ -8,6 +8,7 @@
 #include "exchange_dialogs_texts.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/grid/new_crossword.h"
+#include "platform/keyboard_hand_back.h"
 #include "save_dialog_texts.h"
 
 namespace dialogs {
@@ -71,6 +72,8 @@ FileChooser QtFileChooser() {
     dialog.setLabelText(QFileDialog::FileType, texts::FileType);
     dialog.setLabelText(QFileDialog::Accept, forSaving ? texts::Save : texts::Open);
     dialog.setLabelText(QFileDialog::Reject, texts::Cancel);
+    // Without a window manager nobody else gives the keyboard back.
+    platform::TakeKeyboardWhileShown(dialog);
     const QFileInfo info(proposal);
     dialog.setDirectory(info.isDir() ? proposal : info.absolutePath());
     if (!info.isDir()) {

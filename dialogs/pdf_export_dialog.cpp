@@ -10,6 +10,7 @@
 #include "file_lists.h"
 #include "pdf_export_dialog_texts.h"
 #include "platform/dialog_keys.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
 #include "render/pdf_file.h"
 #include "render/pdf_texts.h"
@@ -98,6 +99,7 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
   auto* keys = new platform::DialogKeys([this] { Ok(); }, [this] { reject(); }, this);
   keys->Watch({Text1, files, Combo1});
+  platform::TakeKeyboardWhileShown(*this, Text1);
 
   const QString proposed = render::PdfBesideCrossword(program_);
   lists_->SetPath(QFileInfo(proposed).absolutePath());

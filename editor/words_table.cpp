@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_placement.h"
 #include "dialogs/travo_def.h"
 #include "model/history/commit.h"
 #include "model/base/rounding.h"
@@ -109,11 +110,11 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
 
   // The screen's available area, as the main window takes it, so that no
-  // panel covers the definition box; maximised, so that a window manager
-  // keeps its frame inside that area too.
+  // panel covers the definition box; the window manager's frame (as around
+  // the main window) inside that area too.
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  setGeometry(screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
-  setWindowState(windowState() | Qt::WindowMaximized);
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  setGeometry(area.marginsRemoved(dialogs::FrameMargins(*this)));
   LayOut();
   BuildRows();
   connect(Gitter1, &QTableWidget::currentCellChanged, this,
@@ -190,15 +191,6 @@ void TravoBro::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!activated_) {
     activated_ = true;
-    SetColumnWidths();
-    Activate();
-  }
-}
-
-void TravoBro::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  LayOut();
-  if (activated_) {
     SetColumnWidths();
     Activate();
   }

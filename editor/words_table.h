@@ -48,9 +48,6 @@ class TravoBro : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // A window manager fits the maximised table into the available area once
-  // shown: the controls follow the size it gave.
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct TableKey {

@@ -272,6 +272,12 @@ void MainFrame::OnCanvasResized() {
 bool MainFrame::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !exited_) {
     Activate();
+    // A click on this window, disabled while a dialog beside it is open,
+    // made the window manager give it the keyboard: the dialog takes it.
+    if (openDialog_ != nullptr && openDialog_->isVisible()) {
+      openDialog_->raise();
+      openDialog_->activateWindow();
+    }
   }
   return QMainWindow::event(event);
 }
@@ -423,6 +429,8 @@ void MainFrame::Open() {
 }
 
 void MainFrame::HandBack() {
+  // What the strip said of the command that opened the dialog is stale now.
+  strip_->SetStatus(texts_.idleStatus);
   OnHandBack();
   setEnabled(true);
   show();
@@ -507,6 +515,7 @@ void MainFrame::ClosePreview() {
     menu->menuAction()->setEnabled(true);
   }
   commands_[CloseButton]->setVisible(false);
+  strip_->SetStatus(texts_.idleStatus);
   OnPreviewClosed();
   RedrawGrid();
 }

@@ -61,6 +61,13 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   BuildCommands();
   // Right of every toolbar button, "Chiudi" included.
   solveClock_ = new SolveClock(program_, *Strip().Panel(), Button(15)->geometry().right() + 30, clock_, this);
+  // Only an opened, imported or reset crossword is a new game, not a pause.
+  connect(solveClock_, &SolveClock::startMoved, this,
+          [this](std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+            if (gameStart_ == from) {
+              gameStart_ = to;
+            }
+          });
   // A double click on the grid opens the answer dialog.
   Canvas()->installEventFilter(this);
 }

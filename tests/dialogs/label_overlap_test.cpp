@@ -33,7 +33,7 @@ void ExpectEveryLabelWhole(const QWidget& dialog, const char* name) {
       const bool field = qobject_cast<const QLineEdit*>(box) != nullptr ||
                          qobject_cast<const QListWidget*>(box) != nullptr ||
                          qobject_cast<const QComboBox*>(box) != nullptr;
-      if (field && box->parentWidget() == label->parentWidget()) {
+      if (field && !box->isHidden() && box->parentWidget() == label->parentWidget()) {
         EXPECT_FALSE(label->geometry().intersects(box->geometry()))
             << name << ": '" << text << "' under " << box->objectName().toStdString();
       }

@@ -92,12 +92,12 @@ TEST_F(OpenDialogTest, PreviewsALargestGridWithItsHeader) {
 
 TEST_F(OpenDialogTest, ThePreviewFollowsTheNameTypedInTheBox) {
   WriteBytes(dir / "a.tvg", Grid("03x03", {"......", "......", "......"}));
-  WriteBytes(dir / "b.tvg", Grid("04x02", {"********", "********"}));
+  WriteBytes(dir / "b.tvg", Grid("04x03", {"********", "********", "********"}));
   Open(program);
   ASSERT_EQ(dialog->PreviewCaption(), "Anteprima: 03x03");
   dialog->NameBox()->selectAll();
   QTest::keyClicks(dialog->NameBox(), "b.tvg");
-  EXPECT_EQ(dialog->PreviewCaption(), "Anteprima: 04x02");
+  EXPECT_EQ(dialog->PreviewCaption(), "Anteprima: 04x03");
   EXPECT_EQ(dialog->FileList()->currentItem()->text(), "b.tvg");
   EXPECT_GT(DarkPixels(dialog->PreviewImage(), dialog->PreviewImage().rect()), 100) << "b's black cells";
   QTest::keyClicks(dialog->NameBox(), "x");

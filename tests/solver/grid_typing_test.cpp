@@ -375,6 +375,28 @@ TEST_F(GridTypingTest, TheClockShowsTheTimeAndStopsWhileTheProgramIsNotActive) {
       << "the pause is not counted by the check either";
 }
 
+TEST_F(GridTypingTest, APauseAndACancelledDialogKeepTheGameItsMarksAndItsSelection) {
+  Click(1, 1);
+  window->RevealLetter();
+  Press(Qt::Key_Right);
+  Type("x");
+  window->CheckWord();
+  ASSERT_GT(RedPixels(2, 1), 0);
+  SolveClock& clock = window->TimeShown();
+  clock.Pause();
+  now += 2s;
+  clock.Resume();
+  window->HandBack();  // as after Annulla in the open or import dialog
+  EXPECT_EQ(Where(), "3,1 across");
+  EXPECT_GT(RedPixels(2, 1), 0) << "the red strike stays";
+  EXPECT_EQ(window->Typing().RevealedCount(), 1);
+  now += 1s;
+  program.StartTime = now;  // a crossword the open dialog did open
+  window->HandBack();
+  EXPECT_EQ(Where(), "nothing");
+  EXPECT_EQ(window->Typing().RevealedCount(), 0);
+}
+
 TEST_F(GridTypingTest, ACrosswordOpenedDuringAPauseCountsFromItsOpening) {
   SolveClock& clock = window->TimeShown();
   clock.Pause();

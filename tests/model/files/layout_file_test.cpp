@@ -155,9 +155,11 @@ TEST_F(LayoutFileTest, ReadingAcceptsLoneLineFeedsAndAMissingFinalLineEnd) {
 }
 
 TEST_F(LayoutFileTest, AControlByteInAnAnswerSlotIsAnEmptyAnswer) {
-  WriteBytes(file, LayoutFile("03x01", {StoredRow(std::string("A\0B\tCX", 6))}));
+  WriteBytes(file, LayoutFile("03x03", {StoredRow(std::string("A\0B\tCX", 6)), StoredRow("......"),
+                                         StoredRow(std::string("A\x01....", 6))}));
   EXPECT_TRUE(LoadCrossword(solver, file));
   EXPECT_EQ(solver.LayoutLines[5], "A.B.CX");
+  EXPECT_EQ(solver.LayoutLines[7], "A.....");
   EXPECT_TRUE(port.shown.empty());
 }
 
