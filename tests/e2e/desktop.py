@@ -107,8 +107,12 @@ class Desktop:
 
     def start(self):
         read, write = os.pipe()
-        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=(write,))
+        # -noreset: by default the server starts over whenever its last client
+        # leaves, and a program connecting meanwhile (between two tests
+        # without a window manager, or openbox after the readiness probe)
+        # is refused.
+        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
+                                      "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         number = []
         with os.fdopen(read) as numbers:
