@@ -152,8 +152,8 @@ class JpzReader {
     if (grid == nullptr) {
       throw Refusal{texts::JpzNotCrossword};
     }
-    ReadMetadata(puzzle->Child("metadata"));
     ReadGrid(*grid);
+    ReadMetadata(puzzle->Child("metadata"));
     ReadWords(*crossword);
     for (const auto& child : crossword->children) {
       if (child->name == "clues") {
