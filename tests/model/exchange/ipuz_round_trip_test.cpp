@@ -1,4 +1,4 @@
-// Every sample crossword and every template goes out through ipuz and .puz
+// Every sample crossword and every template goes out through ipuz, .puz and XD
 // and comes back as the same layout file.
 #include <gtest/gtest.h>
 
@@ -93,6 +93,18 @@ TEST(RoundTripTest, SamplesAndTemplatesComeBackFromIpuzByteForByte) {
   }
   for (const auto& file : files) {
     EXPECT_EQ(ThroughFormat(file, ".ipuz", dir), ReadBytes(file)) << file;
+  }
+}
+
+// XD holds the date too: every sample and template comes back whole.
+TEST(RoundTripTest, SamplesAndTemplatesComeBackFromXdByteForByte) {
+  TempDir dir;
+  std::vector<fs::path> files = Samples();
+  for (const auto& file : Templates(dir)) {
+    files.push_back(file);
+  }
+  for (const auto& file : files) {
+    EXPECT_EQ(ThroughFormat(file, ".xd", dir), ReadBytes(file)) << file;
   }
 }
 
