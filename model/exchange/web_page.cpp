@@ -127,7 +127,8 @@ std::string WriteWebPage(const ExchangeCrossword& crossword, const std::string& 
   data["testi"] = {{"orizzontale", texts::AcrossWord},     {"verticale", texts::DownWord},
                    {"riuscito", texts::SuccessBefore},     {"minuti", texts::SuccessMinutes},
                    {"secondi", texts::SuccessSeconds},     {"sbagliato", texts::FailureBefore},
-                   {"sbagliatoDopo", texts::FailureAfter}, {"domandaAzzera", texts::ResetQuestion}};
+                   {"sbagliatoDopo", texts::FailureAfter}, {"domandaAzzera", texts::ResetQuestion},
+                   {"ingrandisci", texts::Zoom},           {"riduci", texts::Unzoom}};
 
   const std::string title =
       crossword.title.empty() ? texts::DefaultTitle : Utf8FromWindows1252(crossword.title);
@@ -142,6 +143,7 @@ std::string WriteWebPage(const ExchangeCrossword& crossword, const std::string& 
                     {"GRID_LABEL", EscapeHtml(texts::GridLabel)},
                     {"CHECK", EscapeHtml(texts::Check)},
                     {"RESET", EscapeHtml(texts::Reset)},
+                    {"ZOOM", EscapeHtml(texts::Zoom)},
                     {"HELP", EscapeHtml(texts::Help)},
                     {"ACROSS", EscapeHtml(texts::Across)},
                     {"DOWN", EscapeHtml(texts::Down)},
