@@ -45,7 +45,6 @@ inline constexpr const char* NoteCutBefore = "Definizioni accorciate a 255 carat
 inline constexpr const char* NoteDateBefore = "La data del file (\"";
 inline constexpr const char* NoteDateAfter = "\") non è nel formato gg-mm-aaaa: è stata usata la data di oggi.";
 inline constexpr const char* AuthorName = "autore";
-inline constexpr const char* TitleName = "titolo";
 // What a .puz export changed: "€ → EUR, ’ → '".
 inline constexpr const char* PuzReplacedBefore =
     "Il formato .puz non contiene alcuni caratteri, che sono stati sostituiti: ";
@@ -79,7 +78,6 @@ inline constexpr const char* PuzChecksum = "Il file .puz è danneggiato (somma d
 inline constexpr const char* PuzScrambled = "Il file .puz ha la soluzione cifrata: non può essere importato.";
 inline constexpr const char* PuzRebus =
     "Il file .puz contiene caselle con più lettere (rebus): non può essere importato.";
-inline constexpr const char* PuzUnknownVersionBefore = "Versione del file .puz sconosciuta: ";
 inline constexpr const char* PuzClueCount =
     "Il numero di definizioni del file .puz non corrisponde alle parole dello schema.";
 
