@@ -322,7 +322,7 @@ void MainFrame::RefreshCommandState() {
     commands_[number]->setVisible(open);
   }
   for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima", "MenuEsportaIpuz",
-                           "MenuEsportaPuz", "MenuEsportaWeb", "MenuEsportaPdf"}) {
+                           "MenuEsportaPuz", "MenuEsportaXd", "MenuEsportaWeb", "MenuEsportaPdf"}) {
     if (QAction* action = Action(name)) {
       action->setEnabled(open);
     }
