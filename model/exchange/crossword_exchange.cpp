@@ -176,6 +176,15 @@ std::string Windows1252Replacing(std::string_view utf8, bool& replaced) {
   return out;
 }
 
+std::string Windows1252Noting(std::string_view utf8, const std::string& where, ImportResult& result) {
+  bool replaced = false;
+  std::string text = Windows1252Replacing(utf8, replaced);
+  if (replaced) {
+    AddNoteItem(result, exchange_texts::NoteReplacedBefore, where);
+  }
+  return text;
+}
+
 void TidyImported(ExchangeCrossword& crossword, ImportResult& result) {
   for (int dir : {Across, Down}) {
     for (auto& [number, text] : crossword.Clues(dir)) {

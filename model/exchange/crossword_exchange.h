@@ -97,6 +97,10 @@ const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& w
 // (and each malformed byte) replaced by "?"; `replaced` tells whether any was.
 std::string Windows1252Replacing(std::string_view utf8, bool& replaced);
 
+// UTF-8 text of a file as Windows-1252 (see Windows1252Replacing), noting
+// in `result` that characters were replaced in `where`.
+std::string Windows1252Noting(std::string_view utf8, const std::string& where, ImportResult& result);
+
 // Adds `item` to the note of `result` that starts with `before` ("...: a, b."),
 // or starts that note.
 void AddNoteItem(ImportResult& result, const std::string& before, const std::string& item);

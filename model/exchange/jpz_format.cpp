@@ -169,12 +169,7 @@ class JpzReader {
 
  private:
   std::string Decoded(const std::string& utf8, const std::string& where) {
-    bool replaced = false;
-    std::string text = Windows1252Replacing(PlainTextOfHtml(utf8), replaced);
-    if (replaced) {
-      AddNoteItem(notes_, texts::NoteReplacedBefore, where);
-    }
-    return text;
+    return Windows1252Noting(PlainTextOfHtml(utf8), where, notes_);
   }
 
   void ReadMetadata(const Element* metadata) {

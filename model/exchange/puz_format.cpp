@@ -228,15 +228,7 @@ std::optional<std::string> ReadGrids(std::string_view solution, std::string_view
 // Latin-1 (read as Windows-1252, which holds it). Replaced characters are
 // noted under `where`.
 std::string Decoded(const std::string& stored, bool utf8, const std::string& where, ImportResult& result) {
-  if (!utf8) {
-    return stored;
-  }
-  bool replaced = false;
-  std::string text = Windows1252Replacing(stored, replaced);
-  if (replaced) {
-    AddNoteItem(result, texts::NoteReplacedBefore, where);
-  }
-  return text;
+  return utf8 ? Windows1252Noting(stored, where, result) : stored;
 }
 
 }  // namespace

@@ -114,12 +114,7 @@ class XdReader {
   }
 
   std::string Decoded(const std::string& utf8, const std::string& where) {
-    bool replaced = false;
-    std::string text = Windows1252Replacing(utf8, replaced);
-    if (replaced) {
-      AddNoteItem(notes_, texts::NoteReplacedBefore, where);
-    }
-    return text;
+    return Windows1252Noting(utf8, where, notes_);
   }
 
   void ReadHeader(const std::string& line) {

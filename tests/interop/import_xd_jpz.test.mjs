@@ -10,25 +10,17 @@ import { deflateRawSync } from "node:zlib";
 import { convertJpzToUnified, convertXdToUnified, parseJpz, parseXd } from "@xwordly/xword-parser";
 
 import { readLayout } from "./layout_reader.mjs";
+import { assertSameGrid } from "./same_grid.mjs";
 import { convert, samples, scratchDir } from "./run_tool.mjs";
 
 const fixtures = new URL("./fixtures/", import.meta.url).pathname;
 const work = scratchDir();
 
 // The layout file's grid, numbers and clues against a puzzle as the parser
-// gives it; clues in number order, compared by text.
+// gives it; clues in number order, compared by text (the parser numbers a
+// JPZ clue by its word).
 function assertSameCrossword(puzzle, layout, where) {
-  assert.equal(puzzle.grid.width, layout.cols, `${where}: width`);
-  assert.equal(puzzle.grid.height, layout.rows, `${where}: height`);
-  for (let r = 0; r < layout.rows; r++) {
-    for (let c = 0; c < layout.cols; c++) {
-      const cell = puzzle.grid.cells[r][c];
-      const at = `${where}: row ${r + 1}, column ${c + 1}`;
-      assert.equal(cell.isBlack, layout.cells[r][c] === "*", `${at}: black`);
-      assert.equal(cell.number ?? 0, layout.numbers[r][c], `${at}: number`);
-      if (!cell.isBlack) assert.equal(cell.solution, layout.cells[r][c], `${at}: letter`);
-    }
-  }
+  assertSameGrid(puzzle, layout, where);
   for (const dir of ["across", "down"]) {
     assert.deepEqual(
       puzzle.clues[dir].map((clue) => clue.text),

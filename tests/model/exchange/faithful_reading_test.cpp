@@ -63,31 +63,24 @@ std::string Puz(const PuzSpec& spec) {
   Put16(header, 0x2E, static_cast<std::uint16_t>(spec.clues.size()));
   Put16(header, 0x30, 1);
   const std::uint16_t cib = Sum(header.substr(0x2C, 8), 0);
-  std::uint16_t text = 0;
-  for (const std::string* part : {&spec.title, &spec.author, &spec.copyright}) {
-    if (!part->empty()) {
-      text = Sum(*part + std::string(1, '\0'), text);
+  // Title, author and copyright with their terminator when not empty,
+  // clues without it, notes with it, but only from version 1.3.
+  const auto strings = [&spec](std::uint16_t sum) {
+    for (const std::string* part : {&spec.title, &spec.author, &spec.copyright}) {
+      if (!part->empty()) {
+        sum = Sum(*part + std::string(1, '\0'), sum);
+      }
     }
-  }
-  for (const auto& clue : spec.clues) {
-    text = Sum(clue, text);
-  }
-  if (spec.version >= "1.3" && !spec.notes.empty()) {
-    text = Sum(spec.notes + std::string(1, '\0'), text);
-  }
-  // The file's checksum runs over the same strings after the grids.
-  std::uint16_t whole = Sum(solution + state, cib);
-  for (const std::string* part : {&spec.title, &spec.author, &spec.copyright}) {
-    if (!part->empty()) {
-      whole = Sum(*part + std::string(1, '\0'), whole);
+    for (const auto& clue : spec.clues) {
+      sum = Sum(clue, sum);
     }
-  }
-  for (const auto& clue : spec.clues) {
-    whole = Sum(clue, whole);
-  }
-  if (spec.version >= "1.3" && !spec.notes.empty()) {
-    whole = Sum(spec.notes + std::string(1, '\0'), whole);
-  }
+    if (spec.version >= "1.3" && !spec.notes.empty()) {
+      sum = Sum(spec.notes + std::string(1, '\0'), sum);
+    }
+    return sum;
+  };
+  const std::uint16_t text = strings(0);
+  const std::uint16_t whole = strings(Sum(solution + state, cib));
   Put16(header, 0x00, whole);
   Put16(header, 0x0E, cib);
   if (!spec.zeroMasked) {
