@@ -231,6 +231,69 @@ std::string Decoded(const std::string& stored, bool utf8, const std::string& whe
   return utf8 ? Windows1252Noting(stored, where, result) : stored;
 }
 
+// The file from its header on, in `bytes` (some files carry bytes of their
+// own before it: it starts two bytes before the magic); the refusal when the
+// header or the grids it announces are not all there, or cannot be read.
+std::optional<std::string> LocateHeader(std::string_view file, std::string_view& bytes) {
+  if (file.size() > MaxPuzBytes) {
+    return std::string(texts::TooLarge);
+  }
+  const std::size_t magicAt = file.find(Magic.substr(0, 11));
+  if (magicAt == std::string_view::npos || magicAt < at::Magic) {
+    return std::string(texts::PuzNotPuz);
+  }
+  bytes = file.substr(magicAt - at::Magic);
+  if (bytes.size() < at::HeaderSize) {
+    return std::string(bytes.size() >= at::Magic + Magic.size() ? texts::PuzTruncated : texts::PuzNotPuz);
+  }
+  if (bytes.substr(at::Magic, Magic.size()) != Magic) {
+    return std::string(texts::PuzNotPuz);
+  }
+  if ((GetWord(bytes, at::Scrambled) & ScrambledTag) != 0) {
+    return std::string(texts::PuzScrambled);
+  }
+  const int cols = static_cast<unsigned char>(bytes[at::Width]);
+  const int rows = static_cast<unsigned char>(bytes[at::Height]);
+  if (cols < MinCols || cols > MaxCols || rows < MinRows || rows > MaxRows) {
+    return texts::BadSizeBefore + std::to_string(cols) + "x" + std::to_string(rows) + texts::BadSizeAfter;
+  }
+  if (bytes.size() < at::HeaderSize + 2 * static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows)) {
+    return std::string(texts::PuzTruncated);
+  }
+  return std::nullopt;
+}
+
+// The clues to the grid's words in the file's order, the author, and the
+// strings a layout file cannot keep named as dropped.
+std::optional<std::string> TakeStrings(const PuzStrings& strings, bool utf8, ExchangeCrossword& crossword,
+                                       ImportResult& result) {
+  const std::vector<WordStart> words = WordStarts(crossword);
+  if (words.size() != strings.clues.size()) {
+    return std::string(texts::PuzClueCount);
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& clue = strings.clues[i];
+    if (!clue.empty()) {
+      crossword.Clues(words[i].dir)[words[i].number] =
+          Decoded(clue, utf8, ClueName(words[i].number, words[i].dir), result);
+    }
+  }
+  if (!strings.author.empty()) {
+    crossword.author = Decoded(strings.author, utf8, texts::AuthorName, result);
+  }
+  // The layout file has no title: the crossword is named when saved.
+  if (!strings.title.empty()) {
+    result.dropped.push_back(texts::DroppedTitle);
+  }
+  if (!strings.notes.empty()) {
+    result.dropped.push_back(texts::DroppedNotes);
+  }
+  if (!strings.copyright.empty()) {
+    result.dropped.push_back(texts::DroppedCopyright);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::uint16_t PuzChecksum(std::string_view bytes, std::uint16_t seed) {
@@ -322,37 +385,14 @@ std::string WritePuz(const ExchangeCrossword& crossword, std::vector<std::string
 }
 
 ImportResult ReadPuz(std::string_view file) {
-  if (file.size() > MaxPuzBytes) {
-    return ImportResult::Refused(texts::TooLarge);
-  }
-  // Some files carry bytes of their own before the header: it starts two
-  // bytes before the magic.
-  const std::size_t magicAt = file.find(Magic.substr(0, 11));
-  if (magicAt == std::string_view::npos || magicAt < at::Magic) {
-    return ImportResult::Refused(texts::PuzNotPuz);
-  }
-  const std::string_view bytes = file.substr(magicAt - at::Magic);
-  if (bytes.size() < at::HeaderSize) {
-    return ImportResult::Refused(bytes.size() >= at::Magic + Magic.size() ? texts::PuzTruncated
-                                                                          : texts::PuzNotPuz);
-  }
-  if (bytes.substr(at::Magic, Magic.size()) != Magic) {
-    return ImportResult::Refused(texts::PuzNotPuz);
+  std::string_view bytes;
+  if (auto refusal = LocateHeader(file, bytes)) {
+    return ImportResult::Refused(*refusal);
   }
   const std::string_view header = bytes.substr(0, at::HeaderSize);
   const int cols = static_cast<unsigned char>(header[at::Width]);
   const int rows = static_cast<unsigned char>(header[at::Height]);
-  if ((GetWord(header, at::Scrambled) & ScrambledTag) != 0) {
-    return ImportResult::Refused(texts::PuzScrambled);
-  }
-  if (cols < MinCols || cols > MaxCols || rows < MinRows || rows > MaxRows) {
-    return ImportResult::Refused(texts::BadSizeBefore + std::to_string(cols) + "x" + std::to_string(rows) +
-                                 texts::BadSizeAfter);
-  }
   const std::size_t cells = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-  if (bytes.size() < at::HeaderSize + 2 * cells) {
-    return ImportResult::Refused(texts::PuzTruncated);
-  }
   const std::string_view solution = bytes.substr(at::HeaderSize, cells);
   const std::string_view state = bytes.substr(at::HeaderSize + cells, cells);
   std::size_t end = 0;
@@ -360,10 +400,8 @@ ImportResult ReadPuz(std::string_view file) {
   if (!strings) {
     return ImportResult::Refused(texts::PuzTruncated);
   }
-
   const auto [major, minor] = VersionOf(header);
-  const bool notesChecked = major > 1 || minor >= 3;
-  const Checksums sums = ComputeChecksums(header, solution, state, *strings, notesChecked);
+  const Checksums sums = ComputeChecksums(header, solution, state, *strings, major > 1 || minor >= 3);
   if (sums.whole != GetWord(header, at::FileChecksum) || sums.cib != GetWord(header, at::CibChecksum) ||
       MaskedChecksums(sums) != header.substr(at::MaskedLow, 8)) {
     return ImportResult::Refused(texts::PuzChecksum);
@@ -377,30 +415,8 @@ ImportResult ReadPuz(std::string_view file) {
   if (auto refusal = ReadGrids(solution, state, crossword)) {
     return ImportResult::Refused(*refusal);
   }
-  const std::vector<WordStart> words = WordStarts(crossword);
-  if (words.size() != strings->clues.size()) {
-    return ImportResult::Refused(texts::PuzClueCount);
-  }
-  const bool utf8 = major >= 2;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& clue = strings->clues[i];
-    if (!clue.empty()) {
-      crossword.Clues(words[i].dir)[words[i].number] =
-          Decoded(clue, utf8, ClueName(words[i].number, words[i].dir), result);
-    }
-  }
-  if (!strings->author.empty()) {
-    crossword.author = Decoded(strings->author, utf8, texts::AuthorName, result);
-  }
-  if (!strings->title.empty()) {
-    // The layout file has no title: the crossword is named when saved.
-    result.dropped.push_back(texts::DroppedTitle);
-  }
-  if (!strings->notes.empty()) {
-    result.dropped.push_back(texts::DroppedNotes);
-  }
-  if (!strings->copyright.empty()) {
-    result.dropped.push_back(texts::DroppedCopyright);
+  if (auto refusal = TakeStrings(*strings, major >= 2, crossword, result)) {
+    return ImportResult::Refused(*refusal);
   }
   result.crossword = std::move(crossword);
   return result;
