@@ -39,7 +39,8 @@ bool Import(crossword::Program& program, QWidget* parent, const FileChooser& cho
 }
 
 bool Export(crossword::Program& program, QWidget* parent, const FileChooser& choose, const char* caption,
-            const char* filter, const char* extension) {
+            const char* filter, crossword::ExchangeFormat format) {
+  const char* extension = crossword::InfoOf(format)->extensions.front().c_str();
   QString name = choose(parent, caption, Proposal(program, extension), filter, true);
   if (name.isEmpty()) {
     return false;
@@ -94,17 +95,30 @@ bool ImportPuz(crossword::Program& program, QWidget* parent, const FileChooser& 
   return Import(program, parent, choose, texts::ImportPuzCaption, texts::PuzFilter);
 }
 
+bool ImportXd(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
+  return Import(program, parent, choose, texts::ImportXdCaption, texts::XdFilter);
+}
+
+bool ImportJpz(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
+  return Import(program, parent, choose, texts::ImportJpzCaption, texts::JpzFilter);
+}
+
 bool ExportIpuz(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
-  return Export(program, parent, choose, texts::ExportIpuzCaption, texts::IpuzFilter, texts::IpuzExtension);
+  return Export(program, parent, choose, texts::ExportIpuzCaption, texts::IpuzFilter,
+                crossword::ExchangeFormat::Ipuz);
 }
 
 bool ExportPuz(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
-  return Export(program, parent, choose, texts::ExportPuzCaption, texts::PuzFilter, texts::PuzExtension);
+  return Export(program, parent, choose, texts::ExportPuzCaption, texts::PuzFilter, crossword::ExchangeFormat::Puz);
+}
+
+bool ExportXd(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
+  return Export(program, parent, choose, texts::ExportXdCaption, texts::XdFilter, crossword::ExchangeFormat::Xd);
 }
 
 bool ExportWebPage(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
   return Export(program, parent, choose, texts::ExportWebPageCaption, texts::WebPageFilter,
-                texts::WebPageExtension);
+                crossword::ExchangeFormat::WebPage);
 }
 
 }  // namespace dialogs

@@ -113,8 +113,11 @@ QMenu* MainFrame::AddFileMenu(std::initializer_list<platform::MenuItem> leading)
                                  {nullptr, nullptr, {}, {}},
                                  ImportIpuzItem(),
                                  ImportPuzItem(),
+                                 ImportXdItem(),
+                                 ImportJpzItem(),
                                  ExportIpuzItem(),
                                  ExportPuzItem(),
+                                 ExportXdItem(),
                                  ExportWebPageItem(),
                                  ExportPdfItem(),
                                  {"Meno3", nullptr, {}, {}},
@@ -166,6 +169,21 @@ platform::MenuItem MainFrame::ImportPuzItem() {
             Import([](crossword::Program& program, QWidget* parent) {
               return dialogs::ImportPuz(program, parent);
             });
+          }};
+}
+platform::MenuItem MainFrame::ImportXdItem() {
+  return {"MenuImportaXd", dialogs::exchange_texts::MenuImportXd, {}, [this] {
+            Import([](crossword::Program& program, QWidget* parent) { return dialogs::ImportXd(program, parent); });
+          }};
+}
+platform::MenuItem MainFrame::ImportJpzItem() {
+  return {"MenuImportaJpz", dialogs::exchange_texts::MenuImportJpz, {}, [this] {
+            Import([](crossword::Program& program, QWidget* parent) { return dialogs::ImportJpz(program, parent); });
+          }};
+}
+platform::MenuItem MainFrame::ExportXdItem() {
+  return {"MenuEsportaXd", dialogs::exchange_texts::MenuExportXd, {}, [this] {
+            dialogs::ExportXd(program_, this);
           }};
 }
 platform::MenuItem MainFrame::ExportIpuzItem() {
@@ -310,7 +328,7 @@ void MainFrame::RefreshCommandState() {
     commands_[number]->setVisible(open);
   }
   for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima", "MenuEsportaIpuz",
-                           "MenuEsportaPuz", "MenuEsportaWeb", "MenuEsportaPdf"}) {
+                           "MenuEsportaPuz", "MenuEsportaXd", "MenuEsportaWeb", "MenuEsportaPdf"}) {
     if (QAction* action = Action(name)) {
       action->setEnabled(open);
     }
