@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "cruciverba/version.h"
 #include "model/grid/program.h"
 
 namespace crossword {
 
 // Version written as the origin of the files the programs export.
-inline constexpr const char* ExchangeVersion = "0.1";
+inline constexpr const char* ExchangeVersion = CRUCIVERBA_VERSION;
 
 enum class ExchangeFormat { Layout, Ipuz, Puz, WebPage };
 
