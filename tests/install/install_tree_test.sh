@@ -50,6 +50,19 @@ versions=$(for program in quadrivo dipanero cruciverba; do env -u DISPLAY "$tree
 [[ $(printf '%s\n' "$versions" | awk '{print $1}' | tr '\n' ' ') == "Quadrivo Dipanero cruciverba " ]] ||
   fail "--version does not name the programs: $versions"
 
+# The same version where a crossword names its maker: the printout's credit
+# line, the ipuz origin, the web page's generator.
+version=$(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}')
+mkdir -p "$work/made"
+sample="$SOURCE_DIR/data/esempi/primo.tvg"
+"$tree/games/cruciverba" pdf "$sample" "$work/made/primo.pdf" >/dev/null
+pdftotext "$work/made/primo.pdf" - | grep -q "Quadrivo $version\b" || fail "the printout does not name Quadrivo $version"
+"$tree/games/cruciverba" converti "$sample" "$work/made/primo.ipuz" >/dev/null
+grep -q "\"origin\": *\"[A-Za-z]* $version\"" "$work/made/primo.ipuz" || fail "the ipuz origin is not version $version"
+"$tree/games/cruciverba" converti "$sample" "$work/made/primo.html" >/dev/null
+grep -q "<meta name=\"generator\" content=\"[A-Za-z]* $version\">" "$work/made/primo.html" ||
+  fail "the web page does not name version $version"
+
 # The tool finds the installed vocabulary from any folder, as the programs do.
 mkdir -p "$work/fill"
 printf 'Autore     : prova\r\nData       : 01-01-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 05x05\r\n' >"$work/fill/model.tvg"
