@@ -96,7 +96,7 @@ void TravoSav::showEvent(QShowEvent* event) {
   // gone is shown as it was, so that the user sees the name.
   const QFileInfo proposed(proposal);
   const QString folder = proposed.isAbsolute() ? proposed.absolutePath() : lists_->Path();
-  if (QFileInfo(folder).isDir() && !render::CanWriteIn(folder) && lists_->SetPath(render::DocumentsFolder())) {
+  if (render::OutputFolder(folder) != folder && lists_->SetPath(render::DocumentsFolder())) {
     proposal = proposed.fileName();
   }
   Text1->setText(proposal);

@@ -19,6 +19,8 @@ QString DocumentsFolder() {
   return QDir::homePath();
 }
 
-QString OutputFolder(const QString& folder) { return CanWriteIn(folder) ? folder : DocumentsFolder(); }
+QString OutputFolder(const QString& folder) {
+  return QFileInfo(folder).isDir() && !CanWriteIn(folder) ? DocumentsFolder() : folder;
+}
 
 }  // namespace render

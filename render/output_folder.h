@@ -12,9 +12,10 @@ bool CanWriteIn(const QString& folder);
 QString DocumentsFolder();
 
 // Where a file made from a crossword (the PDF printed without a printer,
-// the bitmap, an export) goes: `folder` when the user can write there, else
-// the documents folder, so that a crossword opened from a read-only place
-// such as the installed samples can still be printed and exported.
+// an export) goes: the documents folder when `folder` is there but closed
+// to the user, so that a crossword opened from a read-only place such as
+// the installed samples can still be printed and exported; else `folder`
+// itself, also when it is gone, so that the failed write names it.
 QString OutputFolder(const QString& folder);
 
 }  // namespace render

@@ -95,7 +95,12 @@ cp "$(dirname "$0")/install_common.sh" "$(dirname "$0")/debian_package_user.sh" 
 chmod -R a+rX "$work/user"
 runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME="$(getent passwd "$user" | cut -d: -f6)" \
   LANG=C.UTF-8 bash "$work/user/debian_package_user.sh" || fail "the package does not work for an ordinary user"
-userdel -r "$user" >/dev/null 2>&1 || fail "could not remove the user $user"
+# A process of the user's session may take a moment to go.
+for _ in $(seq 50); do
+  userdel -r "$user" >/dev/null 2>&1 && break
+  sleep 0.2
+done
+! id "$user" >/dev/null 2>&1 || fail "could not remove the user $user"
 user=
 
 apt-get remove -y -qq -o DPkg::Lock::Timeout=120 cruciverba >"$work/apt.log" 2>&1 ||

@@ -7,9 +7,11 @@ set -euo pipefail
 source "$(dirname "$0")/install_common.sh"
 
 work=$(mktemp -d)
+# Every process of the user ends before the script does, so that the user
+# can be removed after it.
 cleanup() {
-  [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
-  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
+  [[ -n ${program_pid:-} ]] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+  [[ -n ${xvfb_pid:-} ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
   rm -rf "$work"
 }
 trap cleanup EXIT

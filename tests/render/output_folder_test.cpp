@@ -47,25 +47,25 @@ TEST_F(OutputFolderTest, AWritableFolderIsKeptAndNoDocumentsFolderIsMade) {
   EXPECT_FALSE(QDir(Home() + "/Documents").exists());
 }
 
-TEST_F(OutputFolderTest, AFolderThatCannotBeWrittenGivesWayToTheDocumentsFolderMadeForIt) {
-  const struct {
-    const char* name;
-    QString folder;
-  } cases[] = {{"missing folder", Home() + "/removed/stick"}, {"empty name", QString()}, {"a file", "/dev/null"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(OutputFolder(c.folder), Home() + "/Documents") << c.name;
-    EXPECT_TRUE(QDir(Home() + "/Documents").exists()) << c.name;
-  }
+TEST_F(OutputFolderTest, AFolderThatIsGoneIsKeptSoThatTheFailedWriteNamesIt) {
+  EXPECT_EQ(OutputFolder(Home() + "/removed/stick"), Home() + "/removed/stick");
+  program.CurrentFile = (Home() + "/removed/primo.tvg").toStdString();
+  EXPECT_EQ(PdfBesideCrossword(program), Home() + "/removed/primo.pdf");
+  EXPECT_FALSE(QDir(Home() + "/Documents").exists());
 }
 
-TEST_F(OutputFolderTest, AReadOnlyFolderGivesWayToTheDocumentsFolder) {
+TEST_F(OutputFolderTest, AReadOnlyFolderGivesWayToTheDocumentsFolderMadeForIt) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "root may write in any folder";
   }
-  const QString samples = Home() + "/samples";
+  const QString samples = Home() + "/esempi";
   QDir().mkpath(samples);
   QFile::setPermissions(samples, QFile::ReadOwner | QFile::ExeOwner);
+  EXPECT_FALSE(CanWriteIn(samples));
   EXPECT_EQ(OutputFolder(samples), Home() + "/Documents");
+  EXPECT_TRUE(QDir(Home() + "/Documents").exists());
+  program.CurrentFile = (samples + "/primo.tvg").toStdString();
+  EXPECT_EQ(PdfBesideCrossword(program), Home() + "/Documents/primo.pdf");
   QFile::setPermissions(samples, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -78,11 +78,9 @@ TEST_F(OutputFolderTest, TheDocumentsFolderIsTheOneTheUserNamed) {
   EXPECT_TRUE(QDir(Home() + "/Documenti").exists());
 }
 
-TEST_F(OutputFolderTest, ThePdfOfACrosswordWhoseFolderCannotBeWrittenGoesToTheDocumentsFolder) {
+TEST_F(OutputFolderTest, ThePdfOfACrosswordInAWritableFolderStaysBesideIt) {
   program.CurrentFile = (Home() + "/crosswords/primo.tvg").toStdString();
   EXPECT_EQ(PdfBesideCrossword(program), Home() + "/crosswords/primo.pdf");
-  program.CurrentFile = (Home() + "/removed/primo.tvg").toStdString();
-  EXPECT_EQ(PdfBesideCrossword(program), Home() + "/Documents/primo.pdf");
 }
 
 TEST_F(OutputFolderTest, ABitmapNamedInACurrentFolderThatIsGoneGoesToTheDocumentsFolderThePromptNames) {
