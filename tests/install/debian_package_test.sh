@@ -21,10 +21,19 @@ work=$(mktemp -d /tmp/install-deb-XXXXXX)
 chmod 755 "$work"
 installed=
 user=
+# Every step runs whatever the one before gave, so that a failed one never
+# leaves the package or the user behind.
 cleanup() {
+  set +e
   [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
   [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
-  [[ -n $user ]] && userdel -r "$user" >/dev/null 2>&1
+  if [[ -n $user ]]; then
+    for _ in $(seq 50); do
+      userdel -r "$user" >/dev/null 2>&1
+      id "$user" >/dev/null 2>&1 || break
+      sleep 0.2
+    done
+  fi
   [[ -n $installed ]] && apt-get remove -y -qq -o DPkg::Lock::Timeout=120 cruciverba >/dev/null 2>&1
   rm -rf "$work"
 }
@@ -95,9 +104,11 @@ cp "$(dirname "$0")/install_common.sh" "$(dirname "$0")/debian_package_user.sh" 
 chmod -R a+rX "$work/user"
 runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME="$(getent passwd "$user" | cut -d: -f6)" \
   LANG=C.UTF-8 bash "$work/user/debian_package_user.sh" || fail "the package does not work for an ordinary user"
-# A process of the user's session may take a moment to go.
+# A process of the user's session may take a moment to go; userdel also
+# answers 12 for a mail spool the user never had.
 for _ in $(seq 50); do
-  userdel -r "$user" >/dev/null 2>&1 && break
+  userdel -r "$user" >/dev/null 2>&1
+  id "$user" >/dev/null 2>&1 || break
   sleep 0.2
 done
 ! id "$user" >/dev/null 2>&1 || fail "could not remove the user $user"
