@@ -9,6 +9,7 @@
 #include "model/exchange/crossword_transfer.h"
 #include "model/grid/new_crossword.h"
 #include "platform/keyboard_hand_back.h"
+#include "render/output_folder.h"
 #include "save_dialog_texts.h"
 
 namespace dialogs {
@@ -19,14 +20,15 @@ namespace texts = exchange_texts;
 std::filesystem::path HostPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // The crossword's own name with `extension`, in its folder; a new crossword
-// is proposed in the working folder.
+// is proposed in the working folder. A folder the user cannot write (the
+// installed samples) gives way to the documents folder.
 QString Proposal(const crossword::Program& program, const char* extension) {
   const QString current = QString::fromStdString(program.CurrentFile);
   if (current.isEmpty() || current == crossword::NewCrosswordName) {
-    return QDir::current().filePath(QString(texts::UnnamedProposal) + extension);
+    return QDir(render::OutputFolder(QDir::currentPath())).filePath(QString(texts::UnnamedProposal) + extension);
   }
   const QFileInfo info(current);
-  return info.dir().filePath(info.completeBaseName() + extension);
+  return QDir(render::OutputFolder(info.absolutePath())).filePath(info.completeBaseName() + extension);
 }
 
 bool Import(crossword::Program& program, QWidget* parent, const FileChooser& choose, const char* caption,

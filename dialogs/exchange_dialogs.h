@@ -30,7 +30,8 @@ bool ImportXd(crossword::Program& program, QWidget* parent, const FileChooser& c
 bool ImportJpz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
 
 // The File menu's exports of the open crossword, proposing its own name
-// with the format's extension in its folder; the extension is added when
+// with the format's extension in its folder (in the documents folder when
+// that cannot be written); the extension is added when
 // the name has none, and replacing a file is asked first. The crossword is
 // not changed. True when the file was written.
 bool ExportIpuz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());

@@ -15,6 +15,7 @@
 #include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
 #include "platform/windows1252_validator.h"
+#include "render/output_folder.h"
 #include "save_dialog_texts.h"
 
 namespace dialogs {
@@ -92,8 +93,17 @@ TravoSav::TravoSav(crossword::Program& program, QWidget* parent) : QDialog(paren
 
 void TravoSav::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Text1->setText(program_.CurrentFile.empty() ? QString(texts::ProposedName)
-                                              : QString::fromStdString(program_.CurrentFile));
+  QString proposal =
+      program_.CurrentFile.empty() ? QString(texts::ProposedName) : QString::fromStdString(program_.CurrentFile);
+  // A crossword from a folder the user cannot write (an installed sample) is
+  // offered under its own name in the documents folder. A folder that is
+  // gone is shown as it was, so that the user sees the name.
+  const QFileInfo proposed(proposal);
+  const QString folder = proposed.isAbsolute() ? proposed.absolutePath() : lists_->Path();
+  if (render::OutputFolder(folder) != folder && lists_->SetPath(render::DocumentsFolder())) {
+    proposal = proposed.fileName();
+  }
+  Text1->setText(proposal);
   Text2->setFocus();
   Text2->selectAll();
 }

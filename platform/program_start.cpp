@@ -20,7 +20,10 @@ QString Clean(const QString& folder) { return QDir::cleanPath(QDir(folder).absol
 
 HostFolders CurrentHostFolders() {
   HostFolders host;
-  host.executableFolder = Clean(QCoreApplication::applicationDirPath());
+  // The command-line tool asks before any application object exists.
+  host.executableFolder = QCoreApplication::instance() != nullptr
+                              ? Clean(QCoreApplication::applicationDirPath())
+                              : Clean(QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath());
   host.dataLocations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
   host.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   host.homeFolder = QDir::homePath();

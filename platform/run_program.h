@@ -10,7 +10,9 @@
 #include "model/grid/program.h"
 #include "program_start.h"
 #include "qt_message_port.h"
+#include "qt_translations.h"
 #include "scratch_folders.h"
+#include "vocabulary_menu.h"
 
 namespace platform {
 
@@ -21,6 +23,9 @@ template <typename Window>
 int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKind kind) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(name);
+  // The settings live in ~/.config/Cruciverba/<name>.conf.
+  QApplication::setOrganizationName("Cruciverba");
+  InstallQtTranslations(application);
   // Ties the windows to the installed desktop entry (taskbar icon, name).
   QGuiApplication::setDesktopFileName(name.toLower());
   QApplication::setWindowIcon(QIcon(":/icons/" + name.toLower() + ".svg"));
@@ -32,6 +37,7 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
   ScratchFolder scratchDirectory(name.toLower());
   QtMessagePort messages(name, [&scratchDirectory] { scratchDirectory.remove(); });
   crossword::Program program(kind, messages);
+  program.VocabularyLevel = RememberedVocabularyLevel(program.VocabularyLevel);
   program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
 
   Window window(program, std::move(options));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cruciverba/version.h"
+
 // Every text of the solver's main window, as the user sees it.
 namespace solver::form1_texts {
 
@@ -46,7 +48,7 @@ inline constexpr const char* ResetQuestion =
 
 inline constexpr const char* AboutTitle = "Info su Dipanero";
 inline constexpr const char* AboutText =
-    "<b>Dipanero</b> 1.00<br>Risolutore di cruciverba<br><br>Apri un cruciverba fatto con Quadrivo,<br>"
+    "<b>Dipanero</b> " CRUCIVERBA_VERSION "<br>Risolutore di cruciverba<br><br>Apri un cruciverba fatto con Quadrivo,<br>"
     "scrivi le risposte e controlla la soluzione.";
 
 }  // namespace solver::form1_texts

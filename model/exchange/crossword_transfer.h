@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "cruciverba/version.h"
 #include "model/exchange/exchange_formats.h"
 #include "model/grid/program.h"
 
 namespace crossword {
 
 // Version written as the origin of the files the programs export.
-inline constexpr const char* ExchangeVersion = "0.1";
+inline constexpr const char* ExchangeVersion = CRUCIVERBA_VERSION;
 
 // The format a file name asks for by its extension, in any case: .tvg or
 // one of ExchangeFormats(); nothing for any other.
