@@ -125,6 +125,7 @@ Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidge
     connect(lists_, &FileLists::folderChanged, this, [](const QString& folder) { QDir::setCurrent(folder); });
   }
   connect(lists_, &FileLists::fileSelected, this, &Form2::Preview);
+  connect(Text1, &QLineEdit::textEdited, this, &Form2::PreviewTypedName);
   connect(lists_, &FileLists::fileActivated, this, &Form2::Ok);
   connect(ok, &QToolButton::clicked, this, &Form2::Ok);
   connect(cancel, &QToolButton::clicked, this, &Form2::Cancel);
@@ -171,6 +172,15 @@ QString Form2::HeaderSummary() const { return Panel3D1->text(); }
 void Form2::ClearPreview() {
   preview_.fill(Qt::white);
   Picture1->setPixmap(QPixmap::fromImage(preview_));
+}
+
+void Form2::PreviewTypedName(const QString& typed) {
+  if (lists_->SelectFile(typed)) {
+    return;
+  }
+  ClearPreview();
+  Panel3D1->setText(QString());
+  Label2->setText(texts::PreviewLabel);
 }
 
 void Form2::Preview(const QString& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cruciverba/version.h"
+
 // Every text of the editor's main window, as the user sees it.
 namespace editor::form1_texts {
 
@@ -31,7 +33,7 @@ inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";
 // About box.
 inline constexpr const char* AboutTitle = "Info su Quadrivo";
 inline constexpr const char* AboutText =
-    "<b>Quadrivo</b> 1.00<br>Editor di cruciverba<br><br>Disegna lo schema, scrivi parole e definizioni,<br>"
+    "<b>Quadrivo</b> " CRUCIVERBA_VERSION "<br>Editor di cruciverba<br><br>Disegna lo schema, scrivi parole e definizioni,<br>"
     "cerca nel vocabolario, stampa e salva i tuoi cruciverba.";
 
 }  // namespace editor::form1_texts

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_placement.h"
 #include "dialogs/travo_def.h"
 #include "model/history/commit.h"
 #include "model/base/rounding.h"
@@ -108,9 +109,12 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   platform::TakeKeyboardWhileShown(*this, Text1);
   connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
 
-  // The whole screen.
+  // The screen's available area, as the main window takes it, so that no
+  // panel covers the definition box; the window manager's frame (as around
+  // the main window) inside that area too.
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  setGeometry(area.marginsRemoved(dialogs::FrameMargins(*this)));
   LayOut();
   BuildRows();
   connect(Gitter1, &QTableWidget::currentCellChanged, this,

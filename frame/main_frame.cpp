@@ -115,8 +115,11 @@ QMenu* MainFrame::AddFileMenu(std::initializer_list<platform::MenuItem> leading)
                                  {nullptr, nullptr, {}, {}},
                                  ImportIpuzItem(),
                                  ImportPuzItem(),
+                                 ImportXdItem(),
+                                 ImportJpzItem(),
                                  ExportIpuzItem(),
                                  ExportPuzItem(),
+                                 ExportXdItem(),
                                  ExportWebPageItem(),
                                  ExportPdfItem(),
                                  {"Meno3", nullptr, {}, {}},
@@ -168,6 +171,21 @@ platform::MenuItem MainFrame::ImportPuzItem() {
             Import([](crossword::Program& program, QWidget* parent) {
               return dialogs::ImportPuz(program, parent);
             });
+          }};
+}
+platform::MenuItem MainFrame::ImportXdItem() {
+  return {"MenuImportaXd", dialogs::exchange_texts::MenuImportXd, {}, [this] {
+            Import([](crossword::Program& program, QWidget* parent) { return dialogs::ImportXd(program, parent); });
+          }};
+}
+platform::MenuItem MainFrame::ImportJpzItem() {
+  return {"MenuImportaJpz", dialogs::exchange_texts::MenuImportJpz, {}, [this] {
+            Import([](crossword::Program& program, QWidget* parent) { return dialogs::ImportJpz(program, parent); });
+          }};
+}
+platform::MenuItem MainFrame::ExportXdItem() {
+  return {"MenuEsportaXd", dialogs::exchange_texts::MenuExportXd, {}, [this] {
+            dialogs::ExportXd(program_, this);
           }};
 }
 platform::MenuItem MainFrame::ExportIpuzItem() {
@@ -287,6 +305,12 @@ void MainFrame::OnCanvasResized() {
 bool MainFrame::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !exited_) {
     Activate();
+    // A click on this window, disabled while a dialog beside it is open,
+    // made the window manager give it the keyboard: the dialog takes it.
+    if (openDialog_ != nullptr && openDialog_->isVisible()) {
+      openDialog_->raise();
+      openDialog_->activateWindow();
+    }
   }
   return QMainWindow::event(event);
 }
@@ -327,7 +351,7 @@ void MainFrame::RefreshCommandState() {
     commands_[number]->setVisible(open);
   }
   for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima", "MenuEsportaIpuz",
-                           "MenuEsportaPuz", "MenuEsportaWeb", "MenuEsportaPdf"}) {
+                           "MenuEsportaPuz", "MenuEsportaXd", "MenuEsportaWeb", "MenuEsportaPdf"}) {
     if (QAction* action = Action(name)) {
       action->setEnabled(open);
     }
@@ -448,6 +472,8 @@ void MainFrame::Open() {
 }
 
 void MainFrame::HandBack() {
+  // What the strip said of the command that opened the dialog is stale now.
+  strip_->SetStatus(texts_.idleStatus);
   OnHandBack();
   setEnabled(true);
   show();
@@ -532,6 +558,7 @@ void MainFrame::ClosePreview() {
     menu->menuAction()->setEnabled(true);
   }
   commands_[CloseButton]->setVisible(false);
+  strip_->SetStatus(texts_.idleStatus);
   OnPreviewClosed();
   RedrawGrid();
 }

@@ -129,6 +129,9 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   // Imports open the crossword as a new, unnamed one; exports need one open.
   platform::MenuItem ImportIpuzItem();
   platform::MenuItem ImportPuzItem();
+  platform::MenuItem ImportXdItem();
+  platform::MenuItem ImportJpzItem();
+  platform::MenuItem ExportXdItem();
   platform::MenuItem ExportIpuzItem();
   platform::MenuItem ExportPuzItem();
   platform::MenuItem ExportWebPageItem();

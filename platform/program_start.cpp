@@ -31,7 +31,10 @@ void TellInterruptedSaves(crossword::Program& program) {
 
 HostFolders CurrentHostFolders() {
   HostFolders host;
-  host.executableFolder = Clean(QCoreApplication::applicationDirPath());
+  // The command-line tool asks before any application object exists.
+  host.executableFolder = QCoreApplication::instance() != nullptr
+                              ? Clean(QCoreApplication::applicationDirPath())
+                              : Clean(QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath());
   host.dataLocations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
   host.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   host.homeFolder = QDir::homePath();

@@ -38,7 +38,7 @@ struct HostFolders {
   QString homeFolder;
 };
 
-// The running program's; needs a QCoreApplication, no widgets.
+// The running program's; no widgets needed, nor a QCoreApplication.
 HostFolders CurrentHostFolders();
 
 // The data folder, absolute. In order, the first that holds LESSICO.DAT:

@@ -10,8 +10,10 @@
 #include "model/grid/program.h"
 #include "program_start.h"
 #include "qt_message_port.h"
+#include "qt_translations.h"
 #include "scratch_folders.h"
 #include "unsaved_crosswords.h"
+#include "vocabulary_menu.h"
 
 namespace platform {
 
@@ -22,6 +24,9 @@ template <typename Window>
 int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKind kind) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(name);
+  // The settings live in ~/.config/Cruciverba/<name>.conf.
+  QApplication::setOrganizationName("Cruciverba");
+  InstallQtTranslations(application);
   // Ties the windows to the installed desktop entry (taskbar icon, name).
   QGuiApplication::setDesktopFileName(name.toLower());
   QApplication::setWindowIcon(QIcon(":/icons/" + name.toLower() + ".svg"));
@@ -38,6 +43,7 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
     messages.Tell(ScratchFolderMissingText);
     return EXIT_FAILURE;
   }
+  program.VocabularyLevel = RememberedVocabularyLevel(program.VocabularyLevel);
   program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
 
   Window window(program, std::move(options));

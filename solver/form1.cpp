@@ -61,6 +61,13 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   BuildCommands();
   // Right of every toolbar button, "Chiudi" included.
   solveClock_ = new SolveClock(program_, *Strip().Panel(), Button(15)->geometry().right() + 30, clock_, this);
+  // Only an opened, imported or reset crossword is a new game, not a pause.
+  connect(solveClock_, &SolveClock::startMoved, this,
+          [this](std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+            if (gameStart_ == from) {
+              gameStart_ = to;
+            }
+          });
   // A double click on the grid opens the answer dialog.
   Canvas()->installEventFilter(this);
 }
@@ -193,7 +200,7 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     return;
   }
   HideHint();
-  typing_->Click(*cell);
+  typing_->Click(*cell, crossword::WordDirectionAtPoint(program_, *cell, x, y));
 }
 
 void Form1::GridDoubleClick(int x, int y) {

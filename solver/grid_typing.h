@@ -39,8 +39,11 @@ class GridTyping : public QObject {
   // Keys reach `canvas`, which takes the focus on a click.
   GridTyping(crossword::Program& program, QWidget& canvas, Hooks hooks, QObject* parent);
 
-  // A click on the cell; false for a black cell.
-  bool Click(crossword::CellPosition cell);
+  // A click on the cell; false for a black cell. `pointedDir` is the word
+  // the pointer names over a start cell (0 elsewhere): the click takes it,
+  // unless that word is already the current one, when the click turns to
+  // the other word as a second click does.
+  bool Click(crossword::CellPosition cell, int pointedDir = 0);
   // Makes (col, row, dir) the current word, at its start cell.
   void SelectWord(int col, int row, int dir);
   // One key of the player; false for keys that are not the grid's.

@@ -54,7 +54,9 @@ void SolveClock::Resume() {
   const steady_clock::time_point from = std::max(*pausedAt_, program_.StartTime);
   const steady_clock::time_point now = clock_();
   if (now > from) {
+    const steady_clock::time_point before = program_.StartTime;
     program_.StartTime += now - from;
+    emit startMoved(before, program_.StartTime);
   }
   pausedAt_.reset();
   Tick();

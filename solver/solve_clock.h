@@ -37,6 +37,10 @@ class SolveClock : public QObject {
   void Tick();
   QLabel* Label() const { return label_; }
 
+ signals:
+  // A resume moved StartTime on from `from` to `to`: the same game goes on.
+  void startMoved(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

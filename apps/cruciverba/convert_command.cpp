@@ -1,5 +1,6 @@
 // cruciverba converti INGRESSO USCITA: converts a crossword between the
-// layout file, ipuz, .puz and the web page, by the files' extensions, with
+// layout file and the exchange formats (ipuz, .puz, XD, JPZ read only, the
+// web page written only), by the files' extensions, with
 // the checks and messages of the programs' menus. The output is written
 // all at once or not at all.
 #include <signal.h>
@@ -126,8 +127,13 @@ int RunConvert(const std::vector<std::string>& arguments) {
     port.Tell(crossword::exchange_texts::UnknownFormat);
     return ExitBadInput;
   }
-  if (*from == ExchangeFormat::WebPage) {
+  // Told before anything is read: a format that goes only one way.
+  if (*from != ExchangeFormat::Layout && crossword::InfoOf(*from)->read == nullptr) {
     port.Tell(crossword::exchange_texts::CannotImportWebPage);
+    return ExitBadInput;
+  }
+  if (*to != ExchangeFormat::Layout && crossword::InfoOf(*to)->write == nullptr) {
+    port.Tell(crossword::exchange_texts::CannotExportJpz);
     return ExitBadInput;
   }
   ScratchFolder scratch;

@@ -46,7 +46,9 @@ bool DecodeGridLine(std::string_view stored, std::string& grid) {
     if (content == '*') {
       grid[j + 1] = '*';
     } else if (j + 1 < stored.size()) {
-      grid[j + 1] = stored[j + 1];
+      // A control byte is no letter a player typed: an empty answer.
+      const char answer = stored[j + 1];
+      grid[j + 1] = static_cast<unsigned char>(answer) < 0x20 ? '.' : answer;
     }
   }
   return stored.size() == width;
@@ -106,8 +108,9 @@ bool MayWriteOver(Program& program, const fs::path& path) {
   if (!ChangedOnDisk(program.CurrentFileStamp, path)) {
     return true;
   }
+  // A reflexive Enter must not overwrite the other program's work.
   const MessageBox question{ChangedBefore + path.string() + ChangedAfter, ChangedTitle, MessageIcon::None,
-                            MessageButtons::YesNoCancel};
+                            MessageButtons::YesNoCancel, MessageAnswer::No};
   return program.Messages.Show(question) == MessageAnswer::Yes;
 }
 

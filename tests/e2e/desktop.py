@@ -112,8 +112,12 @@ class Desktop:
 
     def start(self):
         read, write = os.pipe()
-        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=(write,))
+        # -noreset: by default the server starts over whenever its last client
+        # leaves, and a program connecting meanwhile (between two tests
+        # without a window manager, or openbox after the readiness probe)
+        # is refused.
+        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
+                                      "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         number = []
         with os.fdopen(read) as numbers:
@@ -280,6 +284,19 @@ class Program:
                     found[int(line)] = title.rstrip("\n")
         return found
 
+    def state(self):
+        """What the program is doing, for a failure's message."""
+        with open(self.log_path, errors="replace") as log:
+            tail = log.read()[-1500:]
+        running = "running" if self.running() else "ended with code %s" % self.process.returncode
+        return "%s %s; windows %s; its output:\n%s" % (self.name, running, self.windows(), tail)
+
+    def _wait(self, what, condition, timeout):
+        try:
+            return wait_for(what, condition, timeout)
+        except TimedOut as failure:
+            raise TimedOut("%s (%s)" % (failure, self.state())) from None
+
     def window(self, title, exact=True, timeout=TIMEOUT):
         """Waits for a visible window of that title; its id."""
         def find():
@@ -287,18 +304,18 @@ class Program:
                 if (name == title) if exact else name.startswith(title):
                     return wid
             return None
-        return wait_for("window " + repr(title), find, timeout)
+        return self._wait("window " + repr(title), find, timeout)
 
     def gone(self, wid, timeout=TIMEOUT):
-        wait_for("window %d to close" % wid, lambda: wid not in self.windows(), timeout)
+        self._wait("window %d to close" % wid, lambda: wid not in self.windows(), timeout)
 
     def focused(self, wid, timeout=TIMEOUT):
-        wait_for("the keyboard in window %d" % wid, lambda: self.desktop.focused_window() == wid, timeout)
+        self._wait("the keyboard in window %d" % wid, lambda: self.desktop.focused_window() == wid, timeout)
 
     def message(self, count, timeout=TIMEOUT):
         """Waits for the count-th message box text and its window."""
-        texts = wait_for("message %d" % count, lambda: len(self.messages()) >= count and self.messages(),
-                         timeout)
+        texts = self._wait("message %d" % count, lambda: len(self.messages()) >= count and self.messages(),
+                           timeout)
         return texts[count - 1]
 
     def scratch_folders(self):

@@ -322,7 +322,13 @@ class TwoPrograms(Flow):
         first.focused(first.main)
         DESKTOP.key("ctrl+s")
         box = self.box(first, 2, title="Salvataggio file")
-        DESKTOP.key("Return")  # Sì
+        DESKTOP.key("Return")  # a reflexive Enter is No: the other work stays
+        first.gone(box)
+        first.focused(first.main)
+        self.assertEqual(read(path), theirs)
+        DESKTOP.key("ctrl+s")
+        box = self.box(first, 3, title="Salvataggio file")
+        DESKTOP.key("alt+s")  # Sì
         first.gone(box)
         desk.wait_for("the overwrite", lambda: b"Dimensioni : 04x04" in read(path))
 

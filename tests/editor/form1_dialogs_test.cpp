@@ -84,5 +84,24 @@ TEST_F(Form1DialogsTest, NewAsksAboutChangesFirstAndBuildsFromAModel) {
   EXPECT_EQ(program.CellNumbers(2, 1), 1);
 }
 
+// With a window manager a click on the disabled main window activates it;
+// the keyboard must go on to the dialog, where typing is not lost.
+TEST_F(Form1DialogsTest, ActivatingTheDisabledWindowHandsTheKeyboardToTheDialogBesideIt) {
+  window->show();
+  window->New();
+  auto* dialog = qobject_cast<FormNew*>(window->OpenDialog());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(window->isEnabled());
+  QApplication::setActiveWindow(window.get());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(window.get(), &activate);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), dialog);
+  dialog->Cancel();
+  QApplication::setActiveWindow(window.get());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), window.get()) << "once closed the dialog asks for nothing";
+}
+
 }  // namespace
 }  // namespace editor

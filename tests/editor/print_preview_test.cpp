@@ -165,6 +165,14 @@ TEST_F(PrintPreviewTest, ChiudiBringsBackTheToolsAndTheWindowsGrid) {
   EXPECT_EQ(Image().pixelColor(program.GridLeft - 3, 300), DarkRed);
 }
 
+TEST_F(PrintPreviewTest, ChiudiLeavesNoStaleTextInTheStrip) {
+  ClickButton(14);
+  QTest::mouseMove(window->Button(15));
+  ASSERT_EQ(window->StatusText(), "Chiude anteprima stampa ");
+  ClickButton(15);
+  EXPECT_EQ(window->StatusText(), "Quadrivo ");
+}
+
 TEST_F(PrintPreviewTest, AnActivationKeepsThePageShown) {
   ClickButton(14);
   const QImage page = Image().copy();
