@@ -202,14 +202,15 @@ class EndedFromOutside(Faults):
         self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
         self.wait_opened(solver, path)
         x, y, _, _ = self.desktop().geometry(solver.main)
-        self.desktop().click(x + 170, y + 240)  # the first cell: 1 across
-        self.desktop().type("cane")
-        desk.wait_for("the answers in the scratch copy",
-                      lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))
+        self.desktop().click(x + 170, y + 240)  # the first cell: its word is selected
+        self.desktop().type("ca")
+        typed = desk.wait_for("the answers in the scratch copy",
+                              lambda: read(solver.scratch_file()).count(b"\r\n") >= 7 and
+                              read(solver.scratch_file()) != CANE and read(solver.scratch_file()))
         solver.end_with(signal.SIGHUP)
         kept = glob.glob(os.path.join(recovery, "dipanero-*.tvg"))
         self.assertEqual(len(kept), 1)
-        self.assertIn(stored_row("CCAANNEE"), read(kept[0]))
+        self.assertEqual(read(kept[0]), typed)
 
         again = desk.Program(self.desktop(), DIPANERO, (), workdir=self.work, env=env)
         self.programs.append(again)
@@ -219,8 +220,7 @@ class EndedFromOutside(Faults):
         self.desktop().key("Return")
         again.gone(box)
         again.focused(again.main)
-        desk.wait_for("the kept answers", lambda: again.scratch_file() and
-                      stored_row("CCAANNEE") in read(again.scratch_file()))
+        desk.wait_for("the kept answers", lambda: again.scratch_file() and read(again.scratch_file()) == typed)
         self.assertTrue(any(t.endswith(path) for t in again.windows().values()))
 
     def test_an_unchanged_crossword_leaves_nothing_behind(self):
