@@ -3,17 +3,21 @@
 # Everything runs a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: the model, the widget tests offscreen and the
 # programs driven on virtual displays, so that a memory fault or undefined
-# behaviour anywhere fails. JOBS caps the parallel jobs (default: every core).
+# behaviour anywhere fails. JOBS caps the parallel jobs (default: every core);
+# TEST_EXCLUDE, a ctest regular expression, leaves tests out of both runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 jobs=${JOBS:-$(nproc)}
+exclude=()
+[[ -n "${TEST_EXCLUDE:-}" ]] && exclude=(-E "$TEST_EXCLUDE")
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$jobs" --resource-spec-file "$PWD/tests/desktops.json"
+ctest --test-dir build --output-on-failure --parallel "$jobs" --resource-spec-file "$PWD/tests/desktops.json" \
+  "${exclude[@]}"
 
 # A leak or an error report fails the test that saw it: the widget tests
 # through the sanitizers' exit code, the programs on the virtual displays
@@ -27,4 +31,4 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-sanitize --parallel "$jobs"
 # The package is built and installed once, by the run above.
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" \
-  --resource-spec-file "$PWD/tests/desktops.json" -E '^install\.debian_package$'
+  --resource-spec-file "$PWD/tests/desktops.json" -E "^install\.debian_package\$${TEST_EXCLUDE:+|$TEST_EXCLUDE}"
