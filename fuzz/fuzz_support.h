@@ -100,10 +100,25 @@ inline void RequireSameGrid(const ExchangeCrossword& a, const ExchangeCrossword&
   Require(a.cols == b.cols && a.rows == b.rows && a.cells == b.cells, what);
 }
 
+// What differs, for the report of a finding.
+inline void PrintClues(const char* name, const std::map<int, std::string>& clues) {
+  for (const auto& [number, text] : clues) {
+    std::fprintf(stderr, "  %s %d: [%s]\n", name, number, text.c_str());
+  }
+}
+
 inline void RequireSameCrossword(const ExchangeCrossword& a, const ExchangeCrossword& b, const char* what) {
   RequireSameGrid(a, b, what);
   Require(a.answers == b.answers, what);
-  Require(Written(a.across) == Written(b.across) && Written(a.down) == Written(b.down), what);
+  if (Written(a.across) != Written(b.across) || Written(a.down) != Written(b.down)) {
+    std::fprintf(stderr, "first:\n");
+    PrintClues("across", Written(a.across));
+    PrintClues("down", Written(a.down));
+    std::fprintf(stderr, "then:\n");
+    PrintClues("across", Written(b.across));
+    PrintClues("down", Written(b.down));
+    Fail(what);
+  }
 }
 
 // A crossword one of our readers accepted: opened as the solver opens an
