@@ -87,6 +87,20 @@ TEST_F(TransferTest, AnImportWithoutAuthorOrDateGetsThoseOfANewCrossword) {
   EXPECT_EQ(program.LayoutLines[2].size(), 13u + 10u);
 }
 
+// Found by fuzzing: a .puz whose author spans lines split the header of the
+// scratch copy, and reading it back ended the program.
+TEST_F(TransferTest, AnAuthorOnSeveralLinesBecomesOneHeaderLine) {
+  ExchangeCrossword crossword = SmallCrossword();
+  crossword.author = "Redazione\n\r\nQuadrivo";
+  WriteBytes(dir / "in.puz", WritePuz(crossword));
+  ASSERT_TRUE(ImportCrossword(program, dir / "in.puz"));
+  EXPECT_EQ(program.LayoutLines[1], "Autore     : Redazione   Quadrivo");
+  port.shown.clear();
+  EXPECT_TRUE(LoadCrossword(program, program.ScratchFile));
+  EXPECT_TRUE(port.shown.empty());
+  EXPECT_EQ(program.GridCols, crossword.cols);
+}
+
 TEST_F(TransferTest, RefusedFilesChangeNothingAndSayWhy) {
   const std::string good = WriteIpuz(SmallCrossword(), "x");
   struct Case {
