@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,7 +104,14 @@ inline void RequireSameGrid(const ExchangeCrossword& a, const ExchangeCrossword&
 // What differs, for the report of a finding.
 inline void PrintClues(const char* name, const std::map<int, std::string>& clues) {
   for (const auto& [number, text] : clues) {
-    std::fprintf(stderr, "  %s %d: [%s]\n", name, number, text.c_str());
+    std::string shown;
+    for (const char ch : text) {
+      const auto byte = static_cast<unsigned char>(ch);
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += byte >= 0x20 && byte < 0x7F ? std::string(1, ch) : std::string(escaped);
+    }
+    std::fprintf(stderr, "  %s %d: [%s]\n", name, number, shown.c_str());
   }
 }
 
@@ -121,11 +129,25 @@ inline void RequireSameCrossword(const ExchangeCrossword& a, const ExchangeCross
   }
 }
 
-// A crossword one of our readers accepted: opened as the solver opens an
-// import, it must read back from its scratch copy without a complaint and
-// hold the same crossword; exported as ipuz and as .puz by our writers, it
-// must be accepted again with the same grid (and, in ipuz, the same
-// definitions and answers).
+// What an import keeps of what a reader gave: tidied as every import is
+// (controls become blanks, long definitions are cut), nothing when the
+// crossword cannot become one of ours.
+inline std::optional<ExchangeCrossword> Imported(ImportResult result) {
+  if (!result.crossword) {
+    return std::nullopt;
+  }
+  TidyImported(*result.crossword, result);
+  if (CheckExchange(*result.crossword)) {
+    return std::nullopt;
+  }
+  return std::move(result.crossword);
+}
+
+// A crossword an import accepted: opened as the solver opens an import, it
+// must read back from its scratch copy without a complaint and hold the same
+// crossword; exported as ipuz and as .puz by our writers, it must be
+// imported again with the same grid (and, in ipuz, the same definitions and
+// answers).
 inline void CheckOpensAndRoundTrips(const ExchangeCrossword& accepted) {
   Program program{ProgramKind::Solver, Port()};
   program.ScratchFile = Folder() / "_travo_.tmp";
@@ -140,16 +162,14 @@ inline void CheckOpensAndRoundTrips(const ExchangeCrossword& accepted) {
   const ExchangeCrossword opened = ExchangeFromProgram(program);
   RequireSameCrossword(accepted, opened, "the opened crossword differs from the one read");
 
-  const ImportResult ipuz = ReadIpuz(WriteIpuz(opened, "fuzz"));
-  Require(ipuz.crossword.has_value(), "our own ipuz is refused");
-  Require(!CheckExchange(*ipuz.crossword).has_value(), "our own ipuz cannot be opened");
-  RequireSameCrossword(opened, *ipuz.crossword, "our own ipuz reads back different");
+  const std::optional<ExchangeCrossword> ipuz = Imported(ReadIpuz(WriteIpuz(opened, "fuzz")));
+  Require(ipuz.has_value(), "our own ipuz is refused");
+  RequireSameCrossword(opened, *ipuz, "our own ipuz reads back different");
 
-  const ImportResult puz = ReadPuz(WritePuz(opened));
-  Require(puz.crossword.has_value(), "our own .puz is refused");
-  Require(!CheckExchange(*puz.crossword).has_value(), "our own .puz cannot be opened");
-  RequireSameGrid(opened, *puz.crossword, "our own .puz reads back a different grid");
-  Require(opened.answers == puz.crossword->answers, "our own .puz reads back different answers");
+  const std::optional<ExchangeCrossword> puz = Imported(ReadPuz(WritePuz(opened)));
+  Require(puz.has_value(), "our own .puz is refused");
+  RequireSameGrid(opened, *puz, "our own .puz reads back a different grid");
+  Require(opened.answers == puz->answers, "our own .puz reads back different answers");
 }
 
 }  // namespace fuzz

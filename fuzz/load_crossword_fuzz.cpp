@@ -1,60 +1,14 @@
 // Feeds arbitrary bytes to LoadCrossword and checks that whatever it keeps is
-// a whole, well-formed grid.
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <string>
-
-#include "model/files/layout_file.h"
-#include "model/grid/word_slots.h"
-
-namespace {
-
-using namespace crossword;
-
-struct Ended {};
-
-class SilentPort : public MessagePort {
- public:
-  MessageAnswer Show(const MessageBox&) override { return MessageAnswer::Ok; }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  [[noreturn]] void EndProgram() override { throw Ended{}; }
-};
-
-bool IsContent(char ch) { return ch == '*' || ch == '.' || (ch >= 'A' && ch <= 'Z'); }
-
-void CheckWholeGrid(const Program& program) {
-  if (program.GridCols < MinCols || program.GridCols > MaxCols || program.GridRows < MinRows ||
-      program.GridRows > MaxRows) {
-    std::abort();
-  }
-  for (int r = 1; r <= program.GridRows; ++r) {
-    const std::string& line = program.LayoutLines[r + HeaderLineCount];
-    if (line.size() != 2u * static_cast<unsigned>(program.GridCols)) {
-      std::abort();
-    }
-    for (std::size_t j = 0; j < line.size(); j += 2) {
-      if (!IsContent(line[j])) {
-        std::abort();
-      }
-    }
-  }
-}
-
-}  // namespace
+// a whole, well-formed grid, that our writer's copy of it reads back clean
+// and the same, and that it survives our own export and re-import.
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static SilentPort port;
-  static const std::string path = "/tmp/load_crossword_fuzz." + std::to_string(::getpid()) + ".tvg";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
-  Program program{ProgramKind::Solver, port};
+  using namespace fuzz;
+  static const std::filesystem::path path = Folder() / "ingresso.tvg";
+  static const std::filesystem::path copy = Folder() / "copia.tvg";
+  WriteBytes(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  Program program{ProgramKind::Solver, Port()};
   // Start from a valid crossword, as the programs always hold one.
   program.GridCols = program.GridRows = 3;
   program.LayoutLines[4] = "Dimensioni : 03x03";
@@ -68,5 +22,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckWholeGrid(program);
   RebuildDerivedArrays(program);
+
+  Require(SaveCrossword(program, copy), "what was read cannot be written");
+  const auto lines = program.LayoutLines;
+  const ExchangeCrossword read = ExchangeFromProgram(program);
+  try {
+    Require(LoadCrossword(program, copy), "our own copy does not read back clean");
+  } catch (const Ended&) {
+    Fail("our own copy ends the program");
+  }
+  Require(program.LayoutLines == lines, "our own copy reads back other lines");
+  RebuildDerivedArrays(program);
+  RequireSameCrossword(read, ExchangeFromProgram(program), "our own copy reads back another crossword");
+  // Exported, it is imported again as any file: tidied first.
+  ImportResult exported{read, {}, {}, {}};
+  if (const std::optional<ExchangeCrossword> accepted = Imported(exported)) {
+    CheckOpensAndRoundTrips(*accepted);
+  }
   return 0;
 }

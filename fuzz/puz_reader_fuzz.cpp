@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!read.refusal.empty(), "a refusal without a reason");
     return 0;
   }
-  if (CheckExchange(*read.crossword)) {
-    return 0;
+  // As an import goes on: tidied, checked, then opened.
+  if (const std::optional<ExchangeCrossword> accepted = Imported(read)) {
+    CheckOpensAndRoundTrips(*accepted);
   }
-  CheckOpensAndRoundTrips(*read.crossword);
   return 0;
 }

@@ -1,6 +1,5 @@
 #include "model/exchange/crossword_exchange.h"
 
-#include <algorithm>
 #include <cctype>
 #include <set>
 #include <utility>
@@ -289,14 +288,8 @@ std::optional<std::string> CheckExchange(const ExchangeCrossword& crossword) {
 }
 
 void OpenAsNewCrossword(Program& program, const ExchangeCrossword& crossword) {
-  // A line end inside the author or the date would split the header and
-  // make the scratch copy unreadable (found by fuzzing: the program ended).
-  const auto oneLine = [](std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
-    return text;
-  };
-  program.LayoutLines[1] = "Autore     : " + oneLine(crossword.author.value_or(DefaultAuthor));
-  program.LayoutLines[2] = "Data       : " + oneLine(crossword.date.value_or(TodayDate()));
+  program.LayoutLines[1] = "Autore     : " + crossword.author.value_or(DefaultAuthor);
+  program.LayoutLines[2] = "Data       : " + crossword.date.value_or(TodayDate());
   program.LayoutLines[3] = "Tipo       : Crociate Normale";
   program.LayoutLines[4] = DimensionLine("Dimensioni : ", crossword.cols, crossword.rows);
   program.GridCols = crossword.cols;

@@ -1,6 +1,5 @@
 #include "model/exchange/puz_format.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -275,11 +274,8 @@ std::optional<std::string> TakeStrings(const PuzStrings& strings, bool utf8, Exc
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& clue = strings.clues[i];
     if (!clue.empty()) {
-      std::string text = Decoded(clue, utf8, ClueName(words[i].number, words[i].dir), result);
-      // A tab is a blank, as the ipuz reader makes it: a definition reads the
-      // same whichever format brought it, and after our own export.
-      std::replace(text.begin(), text.end(), '\t', ' ');
-      crossword.Clues(words[i].dir)[words[i].number] = std::move(text);
+      crossword.Clues(words[i].dir)[words[i].number] =
+          Decoded(clue, utf8, ClueName(words[i].number, words[i].dir), result);
     }
   }
   if (!strings.author.empty()) {

@@ -87,8 +87,8 @@ TEST_F(TransferTest, AnImportWithoutAuthorOrDateGetsThoseOfANewCrossword) {
   EXPECT_EQ(program.LayoutLines[2].size(), 13u + 10u);
 }
 
-// Found by fuzzing: a .puz whose author spans lines split the header of the
-// scratch copy, and reading it back ended the program.
+// A .puz whose author spans lines must not split the header of the scratch
+// copy: reading it back would end the program.
 TEST_F(TransferTest, AnAuthorOnSeveralLinesBecomesOneHeaderLine) {
   ExchangeCrossword crossword = SmallCrossword();
   crossword.author = "Redazione\n\r\nQuadrivo";

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ipuz_exchange_fixtures.h"
-#include "model/exchange/ipuz_format.h"
 
 namespace crossword {
 namespace {
@@ -106,19 +105,6 @@ TEST(PuzReadTest, WhatWeWriteWeReadBack) {
   EXPECT_EQ(read.crossword->down, original.down);
   EXPECT_EQ(read.crossword->author, original.author);
   EXPECT_FALSE(read.crossword->date) << "the format has no date";
-}
-
-// Found by fuzzing: a tab came back a blank through our own ipuz. Every
-// reader now gives the blank, so the definition survives any export.
-TEST(PuzReadTest, ATabInADefinitionIsABlankAsInIpuz) {
-  ExchangeCrossword original = SmallCrossword();
-  original.down[1] = "Abita\tzione";
-  const ImportResult read = ReadPuz(WritePuz(original));
-  ASSERT_TRUE(read.crossword) << read.refusal;
-  EXPECT_EQ(read.crossword->down.at(1), "Abita zione");
-  const ImportResult again = ReadIpuz(WriteIpuz(*read.crossword, "prova"));
-  ASSERT_TRUE(again.crossword) << again.refusal;
-  EXPECT_EQ(again.crossword->down, read.crossword->down);
 }
 
 // Damage at every place a reader looks must be refused, never crash.
