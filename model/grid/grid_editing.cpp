@@ -49,19 +49,19 @@ void ApplySizeChange(Program& program, SizeChange change) {
   int rows = program.GridRows;
   switch (change) {
     case SizeChange::AddColumn:
-      program.ToolMode = 3;
+      program.ToolMode = ToolMode::AddColumn;
       ++cols;
       break;
     case SizeChange::RemoveColumn:
-      program.ToolMode = 4;
+      program.ToolMode = ToolMode::RemoveColumn;
       --cols;
       break;
     case SizeChange::AddRow:
-      program.ToolMode = 5;
+      program.ToolMode = ToolMode::AddRow;
       ++rows;
       break;
     case SizeChange::RemoveRow:
-      program.ToolMode = 6;
+      program.ToolMode = ToolMode::RemoveRow;
       --rows;
       break;
   }

@@ -15,6 +15,7 @@
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {
@@ -46,15 +47,9 @@ class UndoCommandsTest : public ::testing::Test {
     WriteBytes(dir / "TRAVONEW.DAT", "*A..\r\n....\r\n....\r\n-\r\n");
     WriteBytes(file, Crossword);
     program.ScratchFile = scratch / "_travo_.tmp";
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
-                                                           QString::fromStdString(file.string())});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file);
     window->Activate();
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
+    crossword::testing::ShowAtExampleSize(*window);
   }
   void ClickCell(int col, int row) {
     const QPoint at(program.GridLeft + (col - 1) * program.CellSize + program.CellSize / 2,
