@@ -260,6 +260,14 @@ std::vector<platform::SSCommand*> MainFrame::Buttons() const {
   return buttons;
 }
 
+CommandTable MainFrame::Commands() const {
+  CommandTable rows;
+  for (const PlacedCommand& placed : commands_) {
+    rows.push_back(placed.command);
+  }
+  return rows;
+}
+
 QAction* MainFrame::Action(const QString& name) const { return findChild<QAction*>(name); }
 
 QMenu* MainFrame::Menu(const char* name) const {

@@ -107,6 +107,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   std::vector<platform::SSCommand*> Buttons() const;
   QAction* Action(const QString& name) const;
   QMenu* Menu(const char* name) const;
+  // The rows the window was built from, in table order.
+  CommandTable Commands() const;
   QString StatusText() const;
   QLabel* HintLabel() const;
 
