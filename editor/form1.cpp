@@ -356,7 +356,7 @@ void Form1::ShowWordsTable() {
 
 void Form1::ExportGridBitmap() {
   render::ExportGridBitmap(
-      program_, Canvas()->Image(), LastBitmapName,
+      program_, Canvas()->Image(), lastBitmapName_,
       Options().workingDirectory.isEmpty() ? Options().programDirectory : Options().workingDirectory);
 }
 

@@ -64,7 +64,7 @@ class Form1 : public frame::MainFrame {
   platform::HelpViewer* helpViewer_ = nullptr;
   UndoCommands* undo_ = nullptr;
   // Proposed by the next bitmap export; empty until the first.
-  std::string LastBitmapName;
+  std::string lastBitmapName_;
 };
 
 }  // namespace editor

@@ -41,6 +41,9 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 constexpr int ButtonTop = 1;
+// Picture1's design size, until the logo gives its own.
+constexpr int LogoWidthTwips = 3525;
+constexpr int LogoHeightTwips = 2850;
 
 bool IsToolPointer(int pointer) {
   return pointer == platform::PointerCross || pointer == platform::PointerIcon;
@@ -62,7 +65,7 @@ MainFrame::MainFrame(crossword::Program& program, StartOptions options, const Fr
 
   logo_ = new QLabel(canvas_);
   logo_->setObjectName("Picture1");
-  logo_->resize(3525 / TwipsPerPixel, 2850 / TwipsPerPixel);
+  logo_->resize(LogoWidthTwips / TwipsPerPixel, LogoHeightTwips / TwipsPerPixel);
 
   connect(canvas_, &platform::PersistentCanvas::mousePressed, this,
           [this](Qt::MouseButton button, int x, int y) { GridMouseDown(button, x, y); });
