@@ -25,6 +25,12 @@ std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange 
 // a removed one loses its letters), then the commit.
 void ApplySizeChange(Program& program, SizeChange change);
 
+// The grid mirrored left to right, letters with their cells. Each
+// definition goes with its word to the word's new start cell: a down word
+// keeps its letters in the mirrored column, an across word now starts
+// where it ended and reads backwards. Modified, then one commit.
+void MirrorGrid(Program& program);
+
 // Whether the black- and white-cell tools also change the cell at the
 // half-turn position (see symmetry.h).
 enum class Symmetry { Off, HalfTurn };
