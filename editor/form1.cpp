@@ -124,6 +124,19 @@ void Form1::BuildCommands() {
        .preview = InPreview::Hidden,
        .run = fromMenu(SizeChange::RemoveRow),
        .click = fromButton(SizeChange::RemoveRow)},
+      {.menu = EditMenu,
+       .name = "MenuCapovolgi",
+       .caption = texts::MirrorGridItem,
+       .button = {16, 6660, 375, "capovolgi"},
+       .strip = texts::MirrorGridStrip,
+       .hint = texts::MirrorGridHint,
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run =
+           [this] {
+             HideHint();
+             crossword::MirrorGrid(program_);
+           }},
       {.menu = EditMenu},
       {.menu = EditMenu,
        .name = "MenuCN",

@@ -156,6 +156,24 @@ TEST_F(UndoCommandsTest, TheWholeAutomaticExtractionIsOneStep) {
   EXPECT_FALSE(UndoItem()->isEnabled());
 }
 
+TEST_F(UndoCommandsTest, CapovolgiGrigliaMirrorsTheGridAndOneUndoBringsItBack) {
+  const std::string opened = Scratch();
+  QTest::mouseClick(window->Button(16), Qt::LeftButton);
+  EXPECT_EQ(program.LayoutLines[5].substr(0, 2), "..");
+  EXPECT_EQ(program.LayoutLines[5].substr(8, 2), "**") << "(1, 1) is now (5, 1)";
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".ENAC");
+  EXPECT_EQ(program.Definitions(1, 2, crossword::Across), "Fedele amico");
+  EXPECT_TRUE(program.Modified);
+
+  UndoItem()->trigger();
+  EXPECT_EQ(Scratch(), opened);
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), "CANE.");
+  EXPECT_FALSE(UndoItem()->isEnabled()) << "one step";
+
+  window->Action("MenuCapovolgi")->trigger();
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".ENAC") << "the menu item does the same";
+}
+
 TEST_F(UndoCommandsTest, AfterASaveUndoingToTheOpenedStateKeepsModified) {
   window->SelectBlackTool();
   ClickCell(3, 3);
