@@ -32,6 +32,7 @@
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
 #include "platform/toolbar.h"
+#include "platform/twips.h"
 #include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
@@ -39,7 +40,6 @@
 namespace frame {
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int ButtonTop = 1;
 // Picture1's design size, until the logo gives its own.
 constexpr int LogoWidthTwips = 3525;
@@ -65,7 +65,7 @@ MainFrame::MainFrame(crossword::Program& program, StartOptions options, const Fr
 
   logo_ = new QLabel(canvas_);
   logo_->setObjectName("Picture1");
-  logo_->resize(LogoWidthTwips / TwipsPerPixel, LogoHeightTwips / TwipsPerPixel);
+  logo_->resize(platform::Pixels(LogoWidthTwips), platform::Pixels(LogoHeightTwips));
 
   connect(canvas_, &platform::PersistentCanvas::mousePressed, this,
           [this](Qt::MouseButton button, int x, int y) { GridMouseDown(button, x, y); });

@@ -3,17 +3,16 @@
 #include <QIcon>
 
 #include "three_d_controls.h"
+#include "twips.h"
 
 namespace platform {
 
 QIcon ToolbarPicture(const char* picture) { return QIcon(QString(":/icons/%1.svg").arg(picture)); }
 
 SSCommand* MakeToolbarButton(QWidget* parent, const ToolbarPlace& place, const char* caption, int top) {
-  constexpr int TwipsPerPixel = 15;
   constexpr int HeightTwips = 375;
   auto* button = new SSCommand(QString("Command3D%1").arg(place.number), parent);
-  button->setGeometry(place.leftTwips / TwipsPerPixel, top, place.widthTwips / TwipsPerPixel,
-                      HeightTwips / TwipsPerPixel);
+  button->setGeometry(Pixels(place.leftTwips), top, Pixels(place.widthTwips), Pixels(HeightTwips));
   if (place.picture != nullptr) {
     button->setIcon(ToolbarPicture(place.picture));
     button->setIconSize(QSize(ToolbarPictureSize, ToolbarPictureSize));
