@@ -37,18 +37,7 @@ class GridEditingTest : public ::testing::Test {
   }
   ~GridEditingTest() override { program.Commits = nullptr; }
 
-  // The content letters, rows ended by "/".
-  std::string Rows() const {
-    std::string rows;
-    for (int r = 1; r <= program.GridRows; ++r) {
-      const std::string& line = program.LayoutLines[r + HeaderLineCount];
-      for (std::size_t j = 0; j < line.size(); j += 2) {
-        rows += line[j];
-      }
-      rows += '/';
-    }
-    return rows;
-  }
+  std::string Rows() const { return testing::ContentRows(program); }
   // Every definition of a start cell, by (col, row, dir).
   std::map<std::tuple<int, int, int>, std::string> StartDefinitions() const {
     std::map<std::tuple<int, int, int>, std::string> found;
