@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace crossword {
@@ -11,6 +12,13 @@ namespace crossword {
 
 // Splits off the next CR LF (or LF) line of `text`; false at its end.
 bool NextSideFileLine(std::string_view& text, std::string_view& line);
+
+// The two lines every side file starts with: its signature, then
+// "dimensione " and the size of the LESSICO.DAT it belongs to.
+std::string SideFileHeader(std::string_view signature, long long vocabularySize);
+// Splits off those two lines; false unless they carry `signature` and
+// `vocabularySize`, so a side file of another vocabulary is not taken.
+bool ReadSideFileHeader(std::string_view& text, std::string_view signature, long long vocabularySize);
 
 // Blank-separated decimal numbers filling `values` exactly.
 template <std::size_t N>
