@@ -21,6 +21,12 @@ bool NextSideFileLine(std::string_view& text, std::string_view& line) {
   return true;
 }
 
+std::filesystem::path SideFilePath(const std::filesystem::path& vocabularyFile, std::string_view extension) {
+  std::filesystem::path path = vocabularyFile;
+  path.replace_extension(extension);
+  return path;
+}
+
 std::string SideFileHeader(std::string_view signature, long long vocabularySize) {
   return std::string(signature) + std::string(LineEnd) + std::string(SizeKey) + std::to_string(vocabularySize) +
          std::string(LineEnd);

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace crossword {
 
 // Splits off the next CR LF (or LF) line of `text`; false at its end.
 bool NextSideFileLine(std::string_view& text, std::string_view& line);
+
+// The side file beside `vocabularyFile` with that extension (".LIV").
+std::filesystem::path SideFilePath(const std::filesystem::path& vocabularyFile, std::string_view extension);
 
 // The two lines every side file starts with: its signature, then
 // "dimensione " and the size of the LESSICO.DAT it belongs to.

@@ -14,9 +14,7 @@ constexpr std::string_view LineEnd = "\r\n";
 }  // namespace
 
 std::filesystem::path TierFilePath(const std::filesystem::path& vocabularyFile) {
-  std::filesystem::path path = vocabularyFile;
-  path.replace_extension(".LIV");
-  return path;
+  return SideFilePath(vocabularyFile, ".LIV");
 }
 
 std::string TierFileText(const TierEndTable& ends, long long vocabularySize) {

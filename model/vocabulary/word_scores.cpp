@@ -21,9 +21,7 @@ int WordScore(const WordScoreTable& scores, int n, int index) {
 }
 
 std::filesystem::path ScoreFilePath(const std::filesystem::path& vocabularyFile) {
-  std::filesystem::path path = vocabularyFile;
-  path.replace_extension(".PUN");
-  return path;
+  return SideFilePath(vocabularyFile, ".PUN");
 }
 
 std::string ScoreFileText(const WordScoreTable& scores, long long vocabularySize) {
