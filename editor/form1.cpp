@@ -74,8 +74,9 @@ void Form1::BuildCommands() {
                                                .closePreview = {15, 2430, 1590}})) {
     commands.push_back(std::move(command));
   }
-  // Left to right on the toolbar after the File commands; the size changes
-  // from the menu reset the pointer first.
+  // The editor's own rows, in the order of their menus (a button's place is
+  // its own); the size changes from the menu reset the pointer first, their
+  // buttons do not.
   const frame::Command editing[] = {
       {.menu = EditMenu, .name = "MenuAnnulla", .caption = "Annulla", .shortcuts = "Ctrl+Z", .run = [this] { Undo(); }},
       {.menu = EditMenu,

@@ -104,7 +104,9 @@ void MainFrame::AddCommand(Command command) {
   PlacedCommand& placed = commands_.emplace_back(PlacedCommand{std::move(command)});
   const Command& row = placed.command;
   if (row.menu != nullptr) {
-    placed.action = platform::AddMenuItem(*Menu(row.menu), row.name, row.caption, row.shortcuts);
+    QMenu* menu = Menu(row.menu);
+    Q_ASSERT_X(menu != nullptr, "MainFrame::AddCommand", "a row names a menu the window does not have");
+    placed.action = platform::AddMenuItem(*menu, row.name, row.caption, row.shortcuts);
     placed.action->setCheckable(row.checkable);
     if (row.run) {
       connect(placed.action, &QAction::triggered, this, row.run);
