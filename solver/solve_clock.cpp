@@ -76,7 +76,7 @@ QString SolveClock::Format(std::chrono::seconds elapsed) {
 }
 
 void SolveClock::Tick() {
-  const bool shown = !program_.CurrentFile.empty() && program_.ToolMode != 0;
+  const bool shown = !program_.CurrentFile.empty() && program_.ToolMode != crossword::ToolMode::None;
   label_->setVisible(shown);
   if (!shown) {
     return;

@@ -2,6 +2,7 @@
 
 #include "model/history/commit.h"
 #include "model/grid/symmetry.h"
+#include "model/grid/word_slots.h"
 
 namespace crossword {
 namespace {
@@ -49,24 +50,57 @@ void ApplySizeChange(Program& program, SizeChange change) {
   int rows = program.GridRows;
   switch (change) {
     case SizeChange::AddColumn:
-      program.ToolMode = 3;
+      program.ToolMode = ToolMode::AddColumn;
       ++cols;
       break;
     case SizeChange::RemoveColumn:
-      program.ToolMode = 4;
+      program.ToolMode = ToolMode::RemoveColumn;
       --cols;
       break;
     case SizeChange::AddRow:
-      program.ToolMode = 5;
+      program.ToolMode = ToolMode::AddRow;
       ++rows;
       break;
     case SizeChange::RemoveRow:
-      program.ToolMode = 6;
+      program.ToolMode = ToolMode::RemoveRow;
       --rows;
       break;
   }
   program.Modified = true;
   ChangeGridSize(program, cols, rows);
+}
+
+void MirrorGrid(Program& program) {
+  const int cols = program.GridCols;
+  const SlotArray<std::string> definitions = program.Definitions;
+  program.Definitions.Fill({});
+  for (int row = 1; row <= program.GridRows; ++row) {
+    std::string& line = program.LayoutLines[row + HeaderLineCount];
+    line.resize(2 * static_cast<std::size_t>(cols), '.');
+    const auto black = [&line](int col) { return line[2 * static_cast<std::size_t>(col) - 2] == '*'; };
+    for (int col = 1; col <= cols; ++col) {
+      if (black(col)) {
+        continue;
+      }
+      program.Definitions(cols + 1 - col, row, Down) = definitions(col, row, Down);
+      if (col == 1 || black(col - 1)) {
+        int end = col;
+        while (end < cols && !black(end + 1)) {
+          ++end;
+        }
+        program.Definitions(cols + 1 - end, row, Across) = definitions(col, row, Across);
+      }
+    }
+    std::string mirrored;
+    for (int col = cols; col >= 1; --col) {
+      mirrored += line.substr(2 * static_cast<std::size_t>(col) - 2, 2);
+    }
+    line = mirrored;
+  }
+  program.Modified = true;
+  // The save of the commit writes definitions at the start cells it knows.
+  RebuildDerivedArrays(program);
+  ReloadThroughScratch(program);
 }
 
 bool MakeCellBlack(Program& program, int col, int row, Symmetry symmetry) {
