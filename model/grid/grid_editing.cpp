@@ -17,57 +17,50 @@ void SetBlack(Program& program, CellPosition cell) {
   program.LayoutLines[cell.row + HeaderLineCount][2 * static_cast<std::size_t>(cell.col) - 1] = '*';
 }
 
+// What each size change does to the grid, and its refusal when that would
+// take the grid beyond its limits.
+struct SizeStep {
+  SizeChange change;
+  ToolMode mode;
+  int cols;
+  int rows;
+  const char* refusal;
+};
+
+constexpr SizeStep SizeSteps[] = {
+    {SizeChange::AddColumn, ToolMode::AddColumn, 1, 0, "Numero massimo consentito di colonne: 25"},
+    {SizeChange::RemoveColumn, ToolMode::RemoveColumn, -1, 0, "Non ha senso fare un cruciverba con 3 caselle!"},
+    {SizeChange::AddRow, ToolMode::AddRow, 0, 1, "Numero massimo consentito di righe: 15"},
+    {SizeChange::RemoveRow, ToolMode::RemoveRow, 0, -1, "Non ha senso un criciverba con meno di 3 righe"},
+};
+
+const SizeStep& StepOf(SizeChange change) {
+  for (const SizeStep& step : SizeSteps) {
+    if (step.change == change) {
+      return step;
+    }
+  }
+  return SizeSteps[0];
+}
+
 }  // namespace
 
 std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange change) {
-  switch (change) {
-    case SizeChange::AddColumn:
-      if (program.GridCols > MaxCols - 1) {
-        return "Numero massimo consentito di colonne: 25";
-      }
-      break;
-    case SizeChange::RemoveColumn:
-      if (program.GridCols < MinCols + 1) {
-        return "Non ha senso fare un cruciverba con 3 caselle!";
-      }
-      break;
-    case SizeChange::AddRow:
-      if (program.GridRows > MaxRows - 1) {
-        return "Numero massimo consentito di righe: 15";
-      }
-      break;
-    case SizeChange::RemoveRow:
-      if (program.GridRows < MinRows + 1) {
-        return "Non ha senso un criciverba con meno di 3 righe";
-      }
-      break;
+  const SizeStep& step = StepOf(change);
+  const int cols = program.GridCols + step.cols;
+  const int rows = program.GridRows + step.rows;
+  const bool outside = step.cols != 0 ? cols < MinCols || cols > MaxCols : rows < MinRows || rows > MaxRows;
+  if (outside) {
+    return step.refusal;
   }
   return std::nullopt;
 }
 
 void ApplySizeChange(Program& program, SizeChange change) {
-  int cols = program.GridCols;
-  int rows = program.GridRows;
-  switch (change) {
-    case SizeChange::AddColumn:
-      program.ToolMode = ToolMode::AddColumn;
-      ++cols;
-      break;
-    case SizeChange::RemoveColumn:
-      program.ToolMode = ToolMode::RemoveColumn;
-      --cols;
-      break;
-    case SizeChange::AddRow:
-      program.ToolMode = ToolMode::AddRow;
-      ++rows;
-      break;
-    case SizeChange::RemoveRow:
-      program.ToolMode = ToolMode::RemoveRow;
-      --rows;
-      break;
-  }
+  const SizeStep& step = StepOf(change);
+  program.ToolMode = step.mode;
   program.Modified = true;
-  ChangeGridSize(program, cols, rows);
+  ChangeGridSize(program, program.GridCols + step.cols, program.GridRows + step.rows);
 }
 
 void MirrorGrid(Program& program) {
