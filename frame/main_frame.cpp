@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
@@ -33,6 +34,7 @@
 #include "platform/three_d_controls.h"
 #include "platform/toolbar.h"
 #include "platform/twips.h"
+#include "platform/unsaved_crosswords.h"
 #include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
@@ -337,6 +339,19 @@ void MainFrame::StartUp() {
   strip_->HideHint();
 }
 
+void MainFrame::OfferUnsavedCrosswords() {
+  unsavedOffered_ = true;
+  // A file named on the command line comes first: the kept crossword waits.
+  if (!options_.commandLine.isEmpty() ||
+      !platform::OfferUnsavedCrosswords(program_, QCoreApplication::applicationName().toLower())) {
+    return;
+  }
+  logo_->setVisible(false);
+  const bool modified = program_.Modified;
+  OnCommandLineFileOpened();
+  program_.Modified = modified;
+}
+
 void MainFrame::PlaceLogo() {
   const int left = (canvas_->width() - logo_->width()) / 2;
   const int top = (canvas_->height() - logo_->height() + strip_->Panel()->height()) / 2;
@@ -369,6 +384,10 @@ bool MainFrame::event(QEvent* event) {
 }
 
 void MainFrame::Activate() {
+  // Once the window shows, so that the question has a window to belong to.
+  if (!unsavedOffered_ && isVisible()) {
+    OfferUnsavedCrosswords();
+  }
   if (!options_.commandLine.isEmpty() && CommandLineFile.isEmpty()) {
     OpenCommandLineFile();
   }
@@ -382,7 +401,11 @@ void MainFrame::Activate() {
 
 void MainFrame::OpenCommandLineFile() {
   CommandLineFile = options_.commandLine;
-  crossword::OpenIntoScratch(program_, CommandLineFile.toStdString());
+  if (!crossword::OpenIntoScratch(program_, CommandLineFile.toStdString()) &&
+      !QFileInfo::exists(QString::fromStdString(program_.ScratchFile.string()))) {
+    // Nothing was read that could be shown: its one message said why.
+    program_.Messages.EndProgram();
+  }
   // Named even when its scratch copy failed: the user sees what was asked.
   program_.CurrentFile = CommandLineFile.toStdString();
   OnCommandLineFileOpened();
@@ -432,8 +455,10 @@ void MainFrame::RedrawGrid() {
   const bool drawn = render::RedrawGrid(program_, canvas_->Image(), Metrics());
   setWindowTitle(render::GridCaption(program_));
   canvas_->update();
-  if (!drawn) {
+  if (!drawn && !tellingNotDrawn_) {
+    tellingNotDrawn_ = true;
     OnGridNotDrawn();
+    tellingNotDrawn_ = false;
   }
 }
 

@@ -188,6 +188,13 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   const FrameTexts& texts_;
   QString CommandLineFile;
   bool exited_ = false;
+  // Set while OnGridNotDrawn runs: a redraw from inside its message box
+  // does not tell the same damage again.
+  bool tellingNotDrawn_ = false;
+  // The crosswords kept when the program was last ended from outside are
+  // offered once, at the first activation (platform/unsaved_crosswords.h).
+  void OfferUnsavedCrosswords();
+  bool unsavedOffered_ = false;
 
   platform::PersistentCanvas* canvas_ = nullptr;
   platform::HintStrip* strip_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "model/files/atomic_file.h"
 #include "model/vocabulary/vocabulary.h"
 
 namespace platform {
@@ -17,6 +18,16 @@ bool HoldsVocabulary(const QString& folder) { return QFileInfo(QDir(folder), Voc
 QString Clean(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
 }  // namespace
+
+void TellInterruptedSaves(crossword::Program& program) {
+  for (const crossword::InterruptedRewrite& rewrite : crossword::FinishInterruptedRewrites()) {
+    const std::string file = rewrite.file.string();
+    program.Messages.Tell(rewrite.restored
+                              ? InterruptedSaveBefore + file + InterruptedSaveRestored
+                              : InterruptedSaveBefore + file + InterruptedSaveKept + rewrite.journal.string(),
+                          crossword::MessageIcon::Exclamation);
+  }
+}
 
 HostFolders CurrentHostFolders() {
   HostFolders host;
@@ -81,6 +92,7 @@ void StartProgram(crossword::Program& program, const StartOptions& options) {
   const QString working = options.workingDirectory.isEmpty() ? data : Clean(options.workingDirectory);
   QDir::setCurrent(working);
   QFile::remove(QString::fromStdString(program.ScratchFile.string()));
+  TellInterruptedSaves(program);
   program.VocabFile = QDir(data).filePath(VocabularyFileName).toStdString();
   crossword::LoadVocabIndex(program);
   program.Modified = false;

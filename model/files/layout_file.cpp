@@ -119,6 +119,10 @@ void ReportReadError(Program& program) { program.Messages.Tell(ReadErrorText); }
 }  // namespace
 
 bool LoadCrossword(Program& program, const fs::path& path) {
+  return ReadCrossword(program, path) == LoadOutcome::Clean;
+}
+
+LoadOutcome ReadCrossword(Program& program, const fs::path& path) {
   std::error_code error;
   // Only a regular file is read: a device or a pipe could never end.
   if (!fs::is_regular_file(path, error)) {
@@ -133,7 +137,7 @@ bool LoadCrossword(Program& program, const fs::path& path) {
   for (int i = 1; i <= HeaderLineCount; ++i) {
     if (!reader.Next(header[i])) {
       ReportReadError(program);
-      return false;
+      return LoadOutcome::Unread;
     }
   }
   const int cols = ReadDecimal(header[4], 13);
@@ -166,7 +170,7 @@ bool LoadCrossword(Program& program, const fs::path& path) {
   if (!ok) {
     ReportReadError(program);
   }
-  return ok;
+  return ok ? LoadOutcome::Clean : LoadOutcome::Damaged;
 }
 
 std::string DefinitionRecord(int col, int row, int dir, const std::string& text) {

@@ -51,4 +51,22 @@ grep -q 'importato ma non scritto' "$work/err" || fail "no message for a jpz out
 if "$CRUCIVERBA" converti onlyone 2>/dev/null; then fail "one argument accepted"; fi
 ls -a "$work" | grep -q '^\..*XXXXXX\|^\.keep' && fail "temporary file left behind"
 
+# A conversion killed leaves its folder behind: the next one clears it, and
+# leaves the folders of conversions still running (and anything else) alone.
+temporary="$work/tmp"
+mkdir -p "$temporary/cruciverba-converti-uccisa" "$temporary/cruciverba-converti-viva00" "$temporary/altro"
+sleep 30 &
+alive=$!
+bash -c 'exit 0' & dead=$!; wait "$dead"
+echo "$dead" >"$temporary/cruciverba-converti-uccisa/owner"
+echo "$alive" >"$temporary/cruciverba-converti-viva00/owner"
+mv "$temporary/cruciverba-converti-uccisa" "$temporary/cruciverba-converti-morta0"
+TMPDIR="$temporary" "$CRUCIVERBA" converti "$samples/primo.tvg" "$work/again.ipuz" || fail "converti beside stale folders"
+kill "$alive" 2>/dev/null || true
+[[ ! -e "$temporary/cruciverba-converti-morta0" ]] || fail "the folder of a killed conversion stays"
+[[ -e "$temporary/altro" ]] || fail "another folder went"
+# `sleep` runs under another name: only a conversion keeps its folder.
+[[ ! -e "$temporary/cruciverba-converti-viva00" ]] || fail "a pid taken over by another program kept a folder"
+[[ -z "$(ls "$temporary" | grep -v '^altro$')" ]] || fail "a conversion left its own folder"
+
 if [[ $failures -eq 0 ]]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; exit 1; fi

@@ -57,11 +57,17 @@ class Flow(unittest.TestCase):
         if failed and out:
             os.makedirs(out, exist_ok=True)
             DESKTOP.screenshot(os.path.join(out, self.id().split(".")[-1] + ".png"))
+        reports = []
         for program in self.programs:
-            program.stop()
+            try:
+                program.stop()
+            except AssertionError as report:
+                reports.append(str(report))
         for mount in reversed(self.mounts):
             subprocess.run(["umount", "-l", mount], stderr=subprocess.DEVNULL)
         shutil.rmtree(self.work, ignore_errors=True)
+        if reports:
+            raise AssertionError("\n".join(reports))
 
     def start(self, binary, *args):
         program = desk.Program(DESKTOP, binary, args, workdir=self.work)

@@ -183,9 +183,12 @@ TEST_F(TransferTest, AFailedExportLeavesTheOldFileAndNoTemporaryOne) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "root writes into read-only folders";
   }
+  // A read-only file in a folder that takes no new file: nothing can be
+  // written (a writable one there would be saved in place).
   const fs::path folder = dir / "chiusa";
   fs::create_directory(folder);
   WriteBytes(folder / "vecchio.ipuz", "vecchio");
+  fs::permissions(folder / "vecchio.ipuz", fs::perms::owner_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(ExportCrossword(program, folder / "vecchio.ipuz"));
   EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");
