@@ -113,7 +113,7 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
     return 10;
   }
   if (!IsNounOrAdjectiveForm(evidence) && verbs.HasPronounAttached(word)) {
-    return 15;
+    return 15 + FrequencyBonus(evidence.frequencyRank);
   }
   int ceiling = 100;
   switch (tier) {
@@ -126,7 +126,7 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
       ceiling = 95;
       break;
     case VocabTier::Rare:
-      ceiling = 25;
+      ceiling = 20;
       break;
   }
   if (IsRareFiniteForm(evidence)) {

@@ -8,6 +8,7 @@
 #include "fake_message_port.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_block.h"
+#include "model/vocabulary/word_scores.h"
 
 namespace crossword {
 namespace {
@@ -101,6 +102,50 @@ TEST_F(BuiltVocabularyTest, KnownRareFormsStayRareAndCommonWordsAreCommon) {
   }
   EXPECT_EQ(tierOf("VOTTIGNASCO"), 3);  // a small municipality
   EXPECT_EQ(tierOf("ROMA"), 0);         // placed by a grid model: seen at every level
+}
+
+TEST_F(BuiltVocabularyTest, EveryWordHasAScoreAndTheTiersScoreInTheirOrder) {
+  std::array<long long, VocabTierCount> sums{};
+  std::array<long long, VocabTierCount> counts{};
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    ASSERT_EQ(static_cast<int>(program.VocabScores[n].size()), program.VocabCount[n]) << n;
+    int tier = 0;
+    for (int i = 1; i <= program.VocabCount[n]; ++i) {
+      while (i > program.VocabTierEnds[n][tier]) {
+        ++tier;
+      }
+      sums[tier] += WordScore(program.VocabScores, n, i - 1);
+      ++counts[tier];
+    }
+  }
+  const auto average = [&](VocabTier tier) {
+    const int t = static_cast<int>(tier);
+    return static_cast<double>(sums[t]) / static_cast<double>(counts[t]);
+  };
+  EXPECT_GT(average(VocabTier::Common), average(VocabTier::Inflection));
+  EXPECT_GT(average(VocabTier::Proper), average(VocabTier::Inflection));
+  EXPECT_GT(average(VocabTier::Inflection), average(VocabTier::Rare));
+
+  const auto scoreOf = [&](const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    const VocabBlock block(program, n);
+    for (int i = 1; i <= block.Count(); ++i) {
+      if (block.Word(i) == word) {
+        return WordScore(program.VocabScores, n, i - 1);
+      }
+    }
+    return -1;
+  };
+  // Everyday words above their rare relatives, names by class.
+  for (const char* everyday : {"CASA", "ACQUA", "AMICO", "PERSONA"}) {
+    EXPECT_GE(scoreOf(everyday), 90) << everyday;
+  }
+  EXPECT_GT(scoreOf("MELA"), scoreOf("MELE"));
+  EXPECT_GT(scoreOf("CANTARE"), scoreOf("CANTEREMMO"));
+  EXPECT_GT(scoreOf("PIEMONTE"), scoreOf("VOTTIGNASCO"));
+  for (const char* junk : {"PILOTATOGLIELE", "ADAGIATAMICI", "MCCL", "UDA", "ACUIR"}) {
+    EXPECT_LE(scoreOf(junk), 10) << junk;
+  }
 }
 
 TEST_F(BuiltVocabularyTest, WithComuneAMaskedSearchListsOnlyCommonWords) {
