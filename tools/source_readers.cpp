@@ -220,7 +220,11 @@ void ReadPlaceNames(std::string_view text, const TakeFact& take) {
       }
       const std::string_view name = text.substr(at, end - at);
       if (opener.fact == Fact::Municipality) {
+        // "Cividate al Piano", "Braies/Prags": the first word is the town too.
         take(name, opener.fact);
+        if (const std::size_t cut = name.find_first_of(" /-"); cut != std::string_view::npos) {
+          take(name.substr(0, cut), opener.fact);
+        }
       } else {
         TakeWholeAndParts(name, opener.fact, take);
       }

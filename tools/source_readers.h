@@ -49,7 +49,8 @@ Fact VerbFormFact(std::string_view path);
 // Names in a JavaScript module of place names: Region for the strings after
 // `] = "`, Province for those after `return '` (a province named after two
 // or three towns, Pesaro e Urbino, Forli-Cesena, gives each town), and
-// Municipality for those after `name: ` in either quote. The names of
+// Municipality for those after `name: ` in either quote (and the first word
+// of a name of several). The names of
 // regions and provinces are written as one word (La Spezia: LASPEZIA).
 void ReadPlaceNames(std::string_view text, const TakeFact& take);
 

@@ -256,8 +256,10 @@ bool IsWellKnownName(const WordEvidence& evidence) {
   }
   const bool firstName =
       evidence.Has(Fact::FirstName) && evidence.HasAny({Fact::Dictionary, Fact::Expansion, Fact::CapitalisedEntry});
-  // A dictionary writes many small municipalities with a capital too.
-  return firstName || (evidence.Has(Fact::CapitalisedEntry) && !evidence.Has(Fact::Municipality));
+  // A dictionary writes many small municipalities and hamlets with a
+  // capital too: a name is known when an encyclopedia's list has it.
+  return firstName || (evidence.Has(Fact::CapitalisedEntry) && !evidence.Has(Fact::Municipality) &&
+                       evidence.encyclopediaRank > 0);
 }
 
 VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {

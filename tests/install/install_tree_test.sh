@@ -28,7 +28,9 @@ diff -u "$work/expected" "$work/installed" || fail "installed files differ from 
 for program in quadrivo dipanero cruciverba; do
   [[ -x $tree/bin/$program ]] || fail "$program is not executable"
 done
-cmp -s "$BUILD_DIR/bin/LESSICO.DAT" "$tree/share/cruciverba/LESSICO.DAT" || fail "LESSICO.DAT differs from the built one"
+for file in LESSICO.DAT LESSICO.LIV LESSICO.PUN; do
+  cmp -s "$BUILD_DIR/bin/$file" "$tree/share/cruciverba/$file" || fail "$file differs from the built one"
+done
 [[ $(stat -c %s "$tree/share/cruciverba/LESSICO.DAT") -gt 100000 ]] || fail "LESSICO.DAT is too small to be the vocabulary"
 for size in 48 256; do
   for program in quadrivo dipanero; do

@@ -63,12 +63,15 @@ TEST(SourceReadersTest, PlaceNamesCarryTheirClassAndCompoundNamesBecomeOneWord) 
       "Region[\"VENETO\"] = \"Veneto\"; Region[\"ER\"] = \"Emilia-Romagna\";\n"
       "case Province.SP: return 'La Spezia'; case Province.PU: return 'Pesaro e Urbino';\n"
       "return 'Forlì-Cesena';\n"
-      "{ name: 'Vottignasco' }, { name: \"Albiano d'Ivrea\" }",
+      "{ name: 'Vottignasco' }, { name: \"Albiano d'Ivrea\" }, { name: 'Cividate al Piano' }",
       [&](std::string_view word, Fact fact) { told.emplace_back(word, fact); });
   // Names the vocabulary cannot hold (an apostrophe) are dropped later, by
   // the normaliser.
   EXPECT_EQ(told, (Told{{"Albiano d'Ivrea", Fact::Municipality},
+                        {"Albiano", Fact::Municipality},
                         {"Vottignasco", Fact::Municipality},
+                        {"Cividate al Piano", Fact::Municipality},
+                        {"Cividate", Fact::Municipality},
                         {"LaSpezia", Fact::Province},
                         {"PesaroeUrbino", Fact::Province},
                         {"Pesaro", Fact::Province},

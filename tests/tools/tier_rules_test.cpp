@@ -34,6 +34,7 @@ struct Case {
   const char* word;
   std::vector<Fact> facts;
   VocabTier tier;
+  int encyclopediaRank = 0;
 };
 
 void ExpectTiers(const std::vector<Case>& cases) {
@@ -43,6 +44,7 @@ void ExpectTiers(const std::vector<Case>& cases) {
     for (Fact fact : c.facts) {
       evidence.marks |= Mark(fact);
     }
+    evidence.encyclopediaRank = c.encyclopediaRank;
     EXPECT_EQ(static_cast<int>(TierOf(c.word, evidence, verbs)), static_cast<int>(c.tier)) << c.word;
   }
 }
@@ -132,7 +134,9 @@ TEST(TierRulesTest, ProperNamesByClass) {
       {"TOTTI", {F::FamousPerson}, T::Proper},
       {"DANIELE", {F::FirstName, F::CapitalisedEntry}, T::Proper},
       {"DANIELE", {F::FirstName, F::Expansion}, T::Proper},
-      {"ANDROMACA", {F::CapitalisedEntry}, T::Proper},
+      {"ANDROMACA", {F::CapitalisedEntry}, T::Proper, 30000},
+      {"CODERNO", {F::CapitalisedEntry}, T::Rare},  // a hamlet no encyclopedia list knows
+      {"CIVIDATE", {F::CapitalisedEntry, F::Municipality}, T::Rare, 40000},
       {"VOTTIGNASCO", {F::Municipality}, T::Rare},
       {"VOTTIGNASCO", {F::Municipality, F::CapitalisedEntry}, T::Rare},
       {"AAMEDEO", {F::FirstName}, T::Rare},

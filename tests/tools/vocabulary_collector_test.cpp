@@ -62,7 +62,7 @@ TEST(VocabularyCollectorTest, EachWordGetsTheTierItsSourcesAndShapeDecide) {
       {"porsi", {S::Expansion}, VocabTier::Inflection},
       {"pilotargli", {S::Expansion, S::PlainVerbForm}, VocabTier::Rare},
       {"ravviandoti", {S::Expansion}, VocabTier::Rare},
-      {"Roma", {S::Expansion}, VocabTier::Proper},
+      {"Roma", {S::Expansion}, VocabTier::Rare},  // written with a capital, but known to no list
       {"Vottignasco", {S::Municipality}, VocabTier::Rare},  // a small municipality
       {"Vottignasco", {S::Municipality, S::CapitalisedEntry}, VocabTier::Rare},
       {"Parma", {S::Municipality, S::Province}, VocabTier::Proper},
@@ -112,6 +112,21 @@ TEST(VocabularyCollectorTest, BlocksHoldTheTiersInOrderEachSortedWithItsEnds) {
   EXPECT_EQ(vocabulary.ends[5], (std::array<int, VocabTierCount>{2, 3, 4, 6}));
   EXPECT_EQ(vocabulary.ends[6], (std::array<int, VocabTierCount>{0, 0, 1, 1}));
   EXPECT_EQ(vocabulary.ends[7], (std::array<int, VocabTierCount>{0, 0, 0, 0}));
+}
+
+TEST(VocabularyCollectorTest, TheEncyclopediaListTellsHowKnownANameIsAndAddsNoWord) {
+  VocabularyCollector collector;
+  collector.Add("Roma", Fact::Expansion);
+  collector.Add("Coderno", Fact::Expansion);
+  collector.AddEncyclopediaRank("roma", 40);
+  collector.AddEncyclopediaRank("wikipedia", 3);
+  EXPECT_EQ(collector.TierOf("ROMA"), VocabTier::Proper);
+  EXPECT_EQ(collector.TierOf("CODERNO"), VocabTier::Rare);
+  EXPECT_GT(collector.ScoreOf("ROMA"), collector.ScoreOf("CODERNO"));
+  const TieredVocabulary vocabulary = collector.Take();
+  EXPECT_EQ(vocabulary.words[4], Block{"ROMA"});
+  EXPECT_EQ(vocabulary.words[9], Block{});
+  EXPECT_EQ(vocabulary.scores[4].size(), 1u);
 }
 
 }  // namespace
