@@ -28,18 +28,9 @@ int LevelWordCount(const Program& program, int n) {
   if (n < MinWordLength || n > MaxWordLength) {
     return 0;
   }
-  const auto& ends = program.VocabTierEnds[n];
-  int count = program.VocabCount[n];
-  switch (program.VocabularyLevel) {
-    case VocabLevel::Common:
-      count = ends[static_cast<int>(VocabTier::Common)];
-      break;
-    case VocabLevel::Extended:
-      count = ends[static_cast<int>(VocabTier::Proper)];
-      break;
-    case VocabLevel::Complete:
-      break;
-  }
+  const VocabTier last = NameOf(program.VocabularyLevel).lastTier;
+  const int count = last == VocabTier::Rare ? program.VocabCount[n]
+                                            : program.VocabTierEnds[n][static_cast<int>(last)];
   return std::clamp(count, 0, program.VocabCount[n]);
 }
 

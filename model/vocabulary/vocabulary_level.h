@@ -41,17 +41,18 @@ static_assert([] {
 // are stored in that order, every level is a prefix of each length block.
 enum class VocabLevel { Common, Extended, Complete };
 
-// The one place a level is named: its menu caption ("Esteso") and its word
-// on the command line ("esteso").
+// The one place a level is named and defined: its menu caption ("Esteso"),
+// its word on the command line ("esteso") and the last tier it sees.
 struct VocabLevelName {
   VocabLevel level;
   std::string_view caption;
   std::string_view option;
+  VocabTier lastTier;
 };
 inline constexpr std::array<VocabLevelName, 3> VocabLevelNames = {{
-    {VocabLevel::Common, "Comune", "comune"},
-    {VocabLevel::Extended, "Esteso", "esteso"},
-    {VocabLevel::Complete, "Completo", "completo"},
+    {VocabLevel::Common, "Comune", "comune", VocabTier::Common},
+    {VocabLevel::Extended, "Esteso", "esteso", VocabTier::Proper},
+    {VocabLevel::Complete, "Completo", "completo", VocabTier::Rare},
 }};
 const VocabLevelName& NameOf(VocabLevel level);
 // The level a command line names, exactly as `option` spells it.

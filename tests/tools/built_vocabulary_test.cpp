@@ -9,6 +9,7 @@
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_block.h"
 #include "model/vocabulary/word_scores.h"
+#include "tools/source_readers.h"
 
 namespace crossword {
 namespace {
@@ -158,6 +159,20 @@ TEST_F(BuiltVocabularyTest, WithComuneAMaskedSearchListsOnlyCommonWords) {
   for (int k = 1; k <= common.Count(); ++k) {
     EXPECT_EQ(all.Word(k), common.Word(k)) << k;  // tier 1 comes first in every listing
   }
+}
+
+TEST_F(BuiltVocabularyTest, EveryWordAGridModelPlacesIsSeenAtEveryLevel) {
+  const TemplateFile models = ReadTemplateModels(GRID_MODELS);
+  ASSERT_EQ(models.status, TemplateStatus::Ok);
+  program.VocabularyLevel = VocabLevel::Common;
+  int placed = 0;
+  for (const TemplateModel& model : models.models) {
+    for (const std::string& word : PlacedWords(model)) {
+      ++placed;
+      EXPECT_TRUE(MaskHasMatch(program, word)) << word;
+    }
+  }
+  EXPECT_GE(placed, 2);  // MARE and ROMA at least
 }
 
 }  // namespace
