@@ -249,6 +249,14 @@ bool IsOrdinaryForm(std::string_view word, const WordEvidence& evidence, const V
          (evidence.Has(Fact::Expansion) && !VerbBases::EndsLikePronoun(word));
 }
 
+namespace {
+
+// A municipality this high on the encyclopedia's list is a town a solver
+// knows (ALGHERO, ASIAGO, TODI), not a small one.
+constexpr int KnownTownRank = 25000;
+
+}  // namespace
+
 bool IsWellKnownName(const WordEvidence& evidence) {
   if (evidence.HasAny({Fact::Region, Fact::Province, Fact::Country, Fact::WorldCapital, Fact::FamousPlace,
                        Fact::FamousPerson})) {
@@ -258,8 +266,10 @@ bool IsWellKnownName(const WordEvidence& evidence) {
       evidence.Has(Fact::FirstName) && evidence.HasAny({Fact::Dictionary, Fact::Expansion, Fact::CapitalisedEntry});
   // A dictionary writes many small municipalities and hamlets with a
   // capital too: a name is known when an encyclopedia's list has it.
-  return firstName || (evidence.Has(Fact::CapitalisedEntry) && !evidence.Has(Fact::Municipality) &&
-                       evidence.encyclopediaRank > 0);
+  if (evidence.Has(Fact::Municipality)) {
+    return firstName || (evidence.encyclopediaRank > 0 && evidence.encyclopediaRank <= KnownTownRank);
+  }
+  return firstName || (evidence.Has(Fact::CapitalisedEntry) && evidence.encyclopediaRank > 0);
 }
 
 VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {

@@ -86,8 +86,8 @@ bool IsRareFiniteForm(const WordEvidence& evidence);
 bool IsOrdinaryForm(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 // A region, a province or its capital, a country, a capital of the world, a
 // famous place or person, a first name a dictionary confirms, a name a
-// dictionary writes with a capital that the encyclopedia's list knows,
-// unless it is just a municipality.
+// dictionary writes with a capital that the encyclopedia's list knows; a
+// municipality only when it is high on that list.
 bool IsWellKnownName(const WordEvidence& evidence);
 
 VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);

@@ -137,6 +137,8 @@ TEST(TierRulesTest, ProperNamesByClass) {
       {"ANDROMACA", {F::CapitalisedEntry}, T::Proper, 30000},
       {"CODERNO", {F::CapitalisedEntry}, T::Rare},  // a hamlet no encyclopedia list knows
       {"CIVIDATE", {F::CapitalisedEntry, F::Municipality}, T::Rare, 40000},
+      {"TODI", {F::CapitalisedEntry, F::Municipality}, T::Proper, 23164},  // a town a solver knows
+      {"ALGHERO", {F::Municipality}, T::Proper, 12000},
       {"VOTTIGNASCO", {F::Municipality}, T::Rare},
       {"VOTTIGNASCO", {F::Municipality, F::CapitalisedEntry}, T::Rare},
       {"AAMEDEO", {F::FirstName}, T::Rare},
