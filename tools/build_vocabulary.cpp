@@ -40,7 +40,7 @@ enum class Format {
   JsonInflections,
   JsonVerbs,
   PlaceNames,
-  NounStems,
+  Headwords,
   Models
 };
 
@@ -54,7 +54,7 @@ struct Kind {
 constexpr Kind Kinds[] = {
     {"--dictionary", Fact::Dictionary, Format::Lines},
     {"--expansion", Fact::Expansion, Format::Lines},
-    {"--noun-stems", Fact::NounStem, Format::NounStems},
+    {"--headwords", Fact::Headword, Format::Headwords},
     {"--thesaurus", Fact::Thesaurus, Format::Thesaurus},
     {"--frequent", Fact::Frequent, Format::RankedArray},
     {"--encyclopedia", Fact::Other, Format::EncyclopediaArray},
@@ -171,8 +171,8 @@ bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector)
       case Format::PlaceNames:
         crossword::ReadPlaceNames(text, takeFact);
         break;
-      case Format::NounStems:
-        crossword::ReadNounStems(text, take);
+      case Format::Headwords:
+        crossword::ReadHeadwords(text, takeFact);
         break;
       case Format::Lines:
       case Format::Models:

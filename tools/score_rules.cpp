@@ -20,6 +20,7 @@ constexpr std::array<std::pair<Fact, int>, static_cast<int>(Fact::Count)> FactSc
     {Fact::CapitalsOnlyEntry, 35},
     {Fact::NounOrAdjective, 50},
     {Fact::NounOrAdjectiveLemma, 66},
+    {Fact::Headword, 35},
     {Fact::NounStem, 45},
     {Fact::Infinitive, 64},
     {Fact::PlainVerbForm, 40},

@@ -76,7 +76,7 @@ bool ReadThesaurusHeadwords(std::string_view text, const TakeWord& take) {
   return true;
 }
 
-void ReadNounStems(std::string_view text, const TakeWord& take) {
+void ReadHeadwords(std::string_view text, const TakeFact& take) {
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) {
@@ -85,12 +85,14 @@ void ReadNounStems(std::string_view text, const TakeWord& take) {
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     const std::size_t slash = line.find('/');
+    const std::string_view word = line.substr(0, std::min(slash, line.find_first_of(" \t\r")));
+    take(word, Fact::Headword);
     if (slash == std::string_view::npos) {
       continue;
     }
     const std::string_view flags = line.substr(slash + 1);
     if (flags.find_first_of("QROS") < flags.find_first_of(" \t\r")) {
-      take(line.substr(0, slash));
+      take(word, Fact::NounStem);
     }
   }
 }

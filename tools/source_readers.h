@@ -14,21 +14,21 @@ namespace crossword {
 // Each reader hands every word it finds, as the source spells it (UTF-8),
 // to `take`; false when the text is not in the reader's format.
 using TakeWord = std::function<void(std::string_view)>;
+// For readers that also say what they know of the word.
+using TakeFact = std::function<void(std::string_view, Fact)>;
 
 // A thesaurus data file: an encoding line, then entries of a "headword|N"
 // line followed by N lines of meanings. Only the headwords are taken.
 bool ReadThesaurusHeadwords(std::string_view text, const TakeWord& take);
 
-// A spelling dictionary's word list (a count, then "word/FLAGS" lines): the
-// headwords whose flags give a noun's or adjective's plural (-a -e, -a -i,
-// -o -i, -e -i: flags Q, R, O, S).
-void ReadNounStems(std::string_view text, const TakeWord& take);
+// A spelling dictionary's word list (a count, then "word" or "word/FLAGS"
+// lines): every headword as Headword, and those whose flags give a noun's or
+// adjective's plural (-a -e, -a -i, -o -i, -e -i: flags Q, R, O, S) also as
+// NounStem.
+void ReadHeadwords(std::string_view text, const TakeFact& take);
 
 // A JSON array of strings.
 bool ReadJsonWordArray(std::string_view text, const TakeWord& take);
-
-// Each reader below also says what it knows of the word.
-using TakeFact = std::function<void(std::string_view, Fact)>;
 
 // A JSON object of nouns or adjectives: each key a word (its lemma), each
 // value an object whose string values are its inflected forms (one-letter

@@ -68,8 +68,8 @@ bool IsNeverAWord(std::string_view word, const WordEvidence& evidence, const Ver
 // poetic list).
 bool IsUnusedTruncatedInfinitive(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 // UDA, SPI, TOMBI: 3 to 5 letters that only the spelling dictionary's
-// expansion knows (PORSI, an infinitive with -SI of a verb the lexicon
-// knows, is known twice).
+// expansion knows: no headword of it (CARIE, MEMO), and no infinitive with
+// -SI of a verb the lexicon knows (PORSI).
 bool IsShortWordOnlyTheExpansionKnows(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 // AIA, BIRO, ULNA: a noun or adjective lemma of 3 to 5 letters, of the
 // lexicon or a headword of the spelling dictionary with a noun's plural.

@@ -18,6 +18,7 @@ enum class Fact : std::uint8_t {
   CapitalsOnlyEntry,   // a dictionary or expansion entry written ONU
   NounOrAdjective,     // a noun or adjective form of the lexicon
   NounOrAdjectiveLemma,  // the headword of a noun or adjective of the lexicon
+  Headword,            // a headword of the spelling dictionary, before its expansion
   NounStem,            // a spelling dictionary headword with a noun's plural (ulna/Q)
   Infinitive,          // a verb's infinitive
   PlainVerbForm,       // any other verb form but the rare finite ones

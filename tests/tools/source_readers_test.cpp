@@ -86,11 +86,18 @@ TEST(SourceReadersTest, PlaceNamesCarryTheirClassAndCompoundNamesBecomeOneWord) 
       << told.size();
 }
 
-TEST(SourceReadersTest, NounStemsAreTheHeadwordsWithANounsPlural) {
-  std::vector<std::string> taken;
-  ReadNounStems("6\nulna/QTUqrs\nbiro\nudire/CTXqrI\nbello/oYW\noboe/STUqrs\ncane/S\tpo:n\n",
-                [&](std::string_view word) { taken.emplace_back(word); });
-  EXPECT_EQ(taken, (std::vector<std::string>{"ulna", "oboe", "cane"}));
+TEST(SourceReadersTest, HeadwordsAreToldAndThoseWithANounsPluralAreNounStems) {
+  Told told;
+  ReadHeadwords("6\nulna/QTUqrs\nbiro\nudire/CTXqrI\nbello/oYW\ncane/S\tpo:n\n",
+                [&](std::string_view word, Fact fact) { told.emplace_back(word, fact); });
+  EXPECT_EQ(told, (Told{{"6", Fact::Headword},
+                        {"ulna", Fact::Headword},
+                        {"ulna", Fact::NounStem},
+                        {"biro", Fact::Headword},
+                        {"udire", Fact::Headword},
+                        {"bello", Fact::Headword},
+                        {"cane", Fact::Headword},
+                        {"cane", Fact::NounStem}}));
 }
 
 TEST(SourceReadersTest, AModelPlacesTheSlotsWhoseCellsAllHoldLetters) {

@@ -114,12 +114,13 @@ TEST(TierRulesTest, ShortWordsOnlyTheExpansionKnowsAreRareAndShortLemmasCommon) 
       {"UDE", {F::Expansion}, T::Rare},
       {"SPI", {F::Expansion}, T::Rare},
       {"TOMBI", {F::Expansion}, T::Rare},
+      {"CARIE", {F::Expansion, F::Headword}, T::Inflection},  // the dictionary itself knows it
       {"TOMBINO", {F::Expansion}, T::Inflection},  // six letters: the rule is for short ones
       {"LAVAI", {F::Expansion, F::RareFiniteForm}, T::Inflection},
       {"AIA", {F::Expansion, F::NounOrAdjectiveLemma, F::NounOrAdjective}, T::Common},
       {"BIRO", {F::NounOrAdjectiveLemma}, T::Common},
       {"KIWI", {F::Expansion, F::NounOrAdjectiveLemma}, T::Common},
-      {"ULNA", {F::Expansion, F::NounStem}, T::Common},
+      {"ULNA", {F::Expansion, F::Headword, F::NounStem}, T::Common},
       {"BIRONE", {F::Expansion, F::NounOrAdjectiveLemma, F::NounOrAdjective}, T::Inflection},
   });
 }
