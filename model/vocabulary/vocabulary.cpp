@@ -35,7 +35,9 @@ class Mask {
   bool AllFree() const { return count_ == 0; }
   // The letters fixed at positions 1, 2, ... up to the first free one.
   std::string_view Prefix() const { return std::string_view(prefix_.data(), prefixLength_); }
-  bool Fits(std::string_view word) const {
+  bool Fits(std::string_view word) const { return Fits(word.data()); }
+  // The n letters at `word`.
+  bool Fits(const char* word) const {
     for (int k = 0; k < count_; ++k) {
       if (word[fixed_[k].first] != fixed_[k].second) {
         return false;
@@ -43,6 +45,9 @@ class Mask {
     }
     return true;
   }
+  // The first fixed letter, which most words fail on: its position, or -1.
+  int FirstPosition() const { return count_ > 0 ? fixed_[0].first : -1; }
+  char FirstLetter() const { return count_ > 0 ? fixed_[0].second : ' '; }
 
  private:
   std::array<std::pair<int, char>, MaxWordLength> fixed_{};
@@ -74,8 +79,15 @@ template <typename Visit>
 void ForEachFit(const Program& program, const VocabBlock& block, int n, int visible, const Mask& mask,
                 Visit visit) {
   const auto scan = [&](int from, int to) {
-    for (int i = from; i < to; ++i) {
-      if (mask.Fits(block.Word(i + 1)) && !visit(i + 1)) {
+    const int position = mask.FirstPosition();
+    const char letter = mask.FirstLetter();
+    const char* word = block.Data() + static_cast<std::size_t>(from) * n;
+    for (int i = from; i < to; ++i, word += n) {
+      // Most words differ at the first fixed letter: that test alone first.
+      if (position >= 0 && word[position] != letter) {
+        continue;
+      }
+      if (mask.Fits(word) && !visit(i + 1)) {
         return false;
       }
     }
