@@ -73,6 +73,13 @@ bool IsOnlyAVerbForm(const WordEvidence& evidence) {
                            Fact::WorldCapital, Fact::FamousPlace});
 }
 
+// Known only from the frequency list of film subtitles and the spelling
+// expansion: names in English (ROBBIE), imperatives with pronouns (PARLAMI)
+// and fragments (GLIE) as much as plain words.
+bool IsOnlyFrequentAndExpanded(const WordEvidence& evidence) {
+  return evidence.OnlyFrom({Fact::Frequent, Fact::Expansion, Fact::CapitalisedEntry, Fact::FirstName});
+}
+
 }  // namespace
 
 int EvidenceScore(const WordEvidence& evidence) {
@@ -129,6 +136,9 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
     case VocabTier::Rare:
       ceiling = 20;
       break;
+  }
+  if (IsOnlyFrequentAndExpanded(evidence)) {
+    ceiling = std::min(ceiling, VerbBases::EndsLikePronoun(word) ? 30 : 45);
   }
   if (IsRareFiniteForm(evidence)) {
     ceiling = std::min(ceiling, 30 + FrequencyBonus(evidence.frequencyRank));

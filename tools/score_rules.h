@@ -25,7 +25,8 @@ int EncyclopediaBonus(int rank);
 // headword, a lemma of the lexicon, a frequent word.
 int AgreementBonus(const WordEvidence& evidence);
 // The most a word of this shape and tier may score: forms with pronouns
-// attached, truncated infinitives, rare finite forms and tier 3 stay low.
+// attached, truncated infinitives, rare finite forms, words only the
+// frequency list and the expansion know, and tier 3 stay low.
 int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier);
 
 // Everything together, within MinWordScore..MaxWordScore.

@@ -112,6 +112,10 @@ TEST(ScoreRulesTest, ShapesAndTiersCapTheScore) {
       {"CANTAVANO", With({F::Dictionary, F::PlainVerbForm}), T::Common, 55},
       {"CANTANTE", With({F::Dictionary, F::PlainVerbForm, F::NounOrAdjective}), T::Common, 100},
       {"ROMA", With({F::ModelWord, F::Province}), T::Common, 100},
+      {"DINOSAURI", With({F::Frequent, F::Expansion}, 9000), T::Common, 45},
+      {"GLIE", With({F::Frequent, F::Expansion}, 900), T::Common, 45},
+      {"PARLAMI", With({F::Frequent, F::Expansion}, 900), T::Common, 30},
+      {"GLIE", With({F::Frequent, F::Expansion, F::Headword}, 900), T::Common, 100},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScoreCeiling(c.word, c.evidence, verbs, c.tier), c.ceiling) << c.word;
