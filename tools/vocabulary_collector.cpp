@@ -36,6 +36,12 @@ Shape ShapeOf(std::string_view line) {
 
 }  // namespace
 
+bool LooksLikeInfinitive(std::string_view word, const WordEvidence& evidence) {
+  const bool ending = word.ends_with("ARE") || word.ends_with("ERE") || word.ends_with("IRE");
+  return word.size() >= 7 && ending && evidence.HasAny({Fact::Dictionary, Fact::Expansion}) &&
+         !evidence.HasAny({Fact::NounOrAdjective, Fact::NounOrAdjectiveLemma, Fact::NounStem});
+}
+
 bool VocabularyCollector::Add(std::string_view line, Fact fact) {
   auto word = NormaliseWord(line);
   if (!word) {
@@ -97,7 +103,16 @@ int VocabularyCollector::ScoreOf(const std::string& word) const {
   return crossword::ScoreOf(word, evidence, verbs_, crossword::TierOf(word, evidence, verbs_));
 }
 
+void VocabularyCollector::InferInfinitives() {
+  for (const auto& [word, evidence] : evidence_) {
+    if (LooksLikeInfinitive(word, evidence)) {
+      verbs_.AddInfinitive(word);
+    }
+  }
+}
+
 TieredVocabulary VocabularyCollector::Take() {
+  InferInfinitives();
   TieredVocabulary result;
   struct Scored {
     std::string word;

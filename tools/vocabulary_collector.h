@@ -20,6 +20,12 @@ struct TieredVocabulary {
   WordScoreTable scores;
 };
 
+// A dictionary word of 7 letters or more ending in -ARE, -ERE or -IRE that
+// no lexicon calls a noun or adjective: the infinitive of a verb the verb
+// lexicon may lack (SGARBUGLIARE), whose truncated form and forms with
+// pronouns the tier rules must know.
+bool LooksLikeInfinitive(std::string_view word, const WordEvidence& evidence);
+
 // Gathers the words of any number of lists with what each list says of
 // them, and decides each word's tier and score (doc/vocabulary-file.md).
 class VocabularyCollector {
@@ -37,6 +43,9 @@ class VocabularyCollector {
 
   // Verb forms the pronoun rules look for.
   VerbBases& Verbs() { return verbs_; }
+  // Adds to them the infinitives LooksLikeInfinitive finds among the words
+  // so far (Take does it first).
+  void InferInfinitives();
 
   VocabTier TierOf(const std::string& word) const;
   int ScoreOf(const std::string& word) const;

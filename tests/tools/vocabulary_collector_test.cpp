@@ -129,5 +129,36 @@ TEST(VocabularyCollectorTest, TheEncyclopediaListTellsHowKnownANameIsAndAddsNoWo
   EXPECT_EQ(vocabulary.scores[4].size(), 1u);
 }
 
+TEST(VocabularyCollectorTest, AnInfinitiveTheVerbLexiconLacksStillMakesItsTruncatedFormRare) {
+  const struct {
+    const char* word;
+    std::vector<Fact> facts;
+    bool infinitive;
+  } cases[] = {
+      {"SGARBUGLIARE", {Fact::Expansion}, true},
+      {"SGARBUGLIARE", {Fact::Dictionary}, true},
+      {"SGARBUGLIARE", {}, false},                                  // in no dictionary
+      {"SOLARE", {Fact::Expansion}, false},                         // too short to tell
+      {"TEMPORALE", {Fact::Expansion}, false},                      // no -ARE, -ERE, -IRE
+      {"CIRCOLARE", {Fact::Expansion, Fact::NounOrAdjective}, false},  // an adjective
+  };
+  for (const auto& c : cases) {
+    WordEvidence evidence;
+    for (Fact fact : c.facts) {
+      evidence.marks |= Mark(fact);
+    }
+    EXPECT_EQ(LooksLikeInfinitive(c.word, evidence), c.infinitive) << c.word;
+  }
+  VocabularyCollector collector;
+  collector.Add("sgarbugliare", Fact::Expansion);
+  collector.Add("sgarbugliar", Fact::Expansion);
+  collector.Add("sgarbugliarlo", Fact::Expansion);
+  EXPECT_EQ(collector.TierOf("SGARBUGLIAR"), VocabTier::Inflection);  // not yet inferred
+  collector.InferInfinitives();
+  EXPECT_EQ(collector.TierOf("SGARBUGLIAR"), VocabTier::Rare);
+  EXPECT_EQ(collector.TierOf("SGARBUGLIARE"), VocabTier::Inflection);
+  EXPECT_EQ(collector.TierOf("SGARBUGLIARLO"), VocabTier::Rare);
+}
+
 }  // namespace
 }  // namespace crossword
