@@ -65,13 +65,29 @@ class VocabSearchResult {
     std::size_t at = bytes_.size();
     bytes_.resize(at + ordinals.size() * n);
     for (int i : ordinals) {
-      std::memcpy(bytes_.data() + at, block + static_cast<std::size_t>(i - 1) * n, n);
+      CopyWord(bytes_.data() + at, block + static_cast<std::size_t>(i - 1) * n, n);
       at += n;
     }
     count_ += static_cast<int>(ordinals.size());
   }
 
  private:
+  // n (3..15) bytes as two fixed-size copies that may overlap, which the
+  // compiler makes plain moves: a copy of variable length per word would
+  // cost more than the search's scan.
+  static void CopyWord(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    }
+  }
+
   int length_;
   int count_ = 0;
   std::string bytes_;
