@@ -19,6 +19,7 @@
 #include "platform/keyboard_hand_back.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/twips.h"
 #include "render/grid_painter.h"
 
 namespace dialogs {
@@ -27,11 +28,8 @@ namespace {
 namespace texts = open_texts;
 using crossword::RoundHalfEven;
 
-constexpr int TwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
-}
+using platform::TwipsPerPixel;
+using platform::Twips;
 
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));

@@ -14,6 +14,7 @@
 #include "platform/dialog_keys.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
+#include "platform/twips.h"
 #include "platform/windows1252_validator.h"
 #include "render/output_folder.h"
 #include "save_dialog_texts.h"
@@ -22,11 +23,8 @@ namespace dialogs {
 namespace {
 
 namespace texts = save_texts;
-constexpr int TwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
-}
+using platform::TwipsPerPixel;
+using platform::Twips;
 
 }  // namespace
 

@@ -27,6 +27,11 @@ inline constexpr const char* WhiteHoverStatus = " Mette casella bianca ";
 inline constexpr const char* BlackHoverLabel = " Casella nera ";
 inline constexpr const char* BlackHoverStatus = "Mette casella nera ";
 
+// Edit menu: the grid mirrored left to right.
+inline constexpr const char* MirrorGridItem = "Capo&volgi griglia";
+inline constexpr const char* MirrorGridStrip = "Capovolge griglia ";
+inline constexpr const char* MirrorGridHint = " Capovolge griglia ";
+
 // Utilita' menu.
 inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";
 

@@ -20,6 +20,7 @@
 #include "platform/keyboard_hand_back.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
+#include "platform/upper_case_typing.h"
 #include "render/grid_painter.h"
 #include "render/redraw_grid.h"
 #include "words_table_texts.h"
@@ -367,12 +368,8 @@ bool TravoBro::eventFilter(QObject* watched, QEvent* event) {
       LeaveDefinitionBox();
     }
   }
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    if (typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z') {
-      Text1->insert(typed.toUpper());
-      return true;
-    }
+  if (watched == Text1 && platform::TypeUpperCase(*Text1, event)) {
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

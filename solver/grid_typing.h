@@ -23,7 +23,7 @@ namespace solver {
 // committed as the dialog's answers are. The current word is drawn
 // highlighted over the grid, wrong letters found by a check are struck
 // through in red until they change, revealed letters carry a small corner.
-// Works only while answers may be entered (ToolMode 1).
+// Works only while answers may be entered (ToolMode Words).
 class GridTyping : public QObject {
   Q_OBJECT
  public:
@@ -77,7 +77,7 @@ class GridTyping : public QObject {
   void Erase(bool goBack);
   void Commit();
   void Moved();
-  bool Active() const { return program_.ToolMode == 1 && !program_.CurrentFile.empty(); }
+  bool Active() const { return program_.ToolMode == crossword::ToolMode::Words && !program_.CurrentFile.empty(); }
 
   crossword::Program& program_;
   QWidget& canvas_;

@@ -79,7 +79,7 @@ void SolveClock::Tick() {
   if (label_ == nullptr) {
     return;
   }
-  const bool shown = !program_.CurrentFile.empty() && program_.ToolMode != 0;
+  const bool shown = !program_.CurrentFile.empty() && program_.ToolMode != crossword::ToolMode::None;
   label_->setVisible(shown);
   if (!shown) {
     return;

@@ -9,6 +9,7 @@ import signal
 import unittest
 
 import desktop as desk
+from grid_on_screen import find_grid
 from layouts import CANE, layout, stored_row
 from test_flows import DIPANERO, QUADRIVO, READ_ERROR, Flow, read, write
 import test_flows
@@ -201,16 +202,18 @@ class EndedFromOutside(Faults):
         solver = self.start_with(DIPANERO, env)
         self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
         self.wait_opened(solver, path)
-        x, y, _, _ = self.desktop().geometry(solver.main)
-        self.desktop().click(x + 170, y + 240)  # the first cell: its word is selected
-        self.desktop().type("ca")
-        typed = desk.wait_for("the answers in the scratch copy",
-                              lambda: read(solver.scratch_file()).count(b"\r\n") >= 7 and
-                              read(solver.scratch_file()) != CANE and read(solver.scratch_file()))
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        # The first cell above its diagonal, where the pointer names 1 across.
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
+        self.desktop().type("cane")
+        desk.wait_for("the answers in the scratch copy",
+                      lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))
         solver.end_with(signal.SIGHUP)
         kept = glob.glob(os.path.join(recovery, "dipanero-*.tvg"))
         self.assertEqual(len(kept), 1)
-        self.assertEqual(read(kept[0]), typed)
+        self.assertIn(stored_row("CCAANNEE"), read(kept[0]))
 
         again = desk.Program(self.desktop(), DIPANERO, (), workdir=self.work, env=env)
         self.programs.append(again)
@@ -220,7 +223,8 @@ class EndedFromOutside(Faults):
         self.desktop().key("Return")
         again.gone(box)
         again.focused(again.main)
-        desk.wait_for("the kept answers", lambda: again.scratch_file() and read(again.scratch_file()) == typed)
+        desk.wait_for("the kept answers", lambda: again.scratch_file() and
+                      stored_row("CCAANNEE") in read(again.scratch_file()))
         self.assertTrue(any(t.endswith(path) for t in again.windows().values()))
 
     def test_an_unchanged_crossword_leaves_nothing_behind(self):

@@ -13,6 +13,7 @@
 #include "layout_text.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/three_d_controls.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {
@@ -36,8 +37,7 @@ class Form1DialogsTest : public ::testing::Test {
     EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
     WriteBytes(dir / "TRAVONEW.DAT", "*A..\r\n....\r\n....\r\n-\r\n");
     program.ScratchFile = scratch / "_travo_.tmp";
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()), {}});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path());
   }
 
   TempDir dir;

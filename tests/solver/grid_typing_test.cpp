@@ -17,6 +17,7 @@
 #include "platform/persistent_canvas.h"
 #include "solver/form1.h"
 #include "solver/solve_clock.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace solver {
@@ -54,17 +55,9 @@ class GridTypingTest : public ::testing::Test {
     EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
     program.ScratchFile = scratch / "_travo_.tmp";
     WriteBytes(file, Crossword);
-    window = std::make_unique<Form1>(
-        program,
-        StartOptions{QString::fromStdString(dir.path().string()), QString::fromStdString(file.string())},
-        [this] { return now; });
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file, [this] { return now; });
     window->Activate();
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
+    crossword::testing::ShowAtExampleSize(*window);
   }
   QPoint InCell(int col, int row, double fx = 0.5, double fy = 0.5) const {
     return {program.GridLeft + (col - 1) * program.CellSize + static_cast<int>(fx * program.CellSize),
