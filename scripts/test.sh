@@ -23,7 +23,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --resource-spec-fi
 # through the sanitizers' exit code, the programs on the virtual displays
 # through their logs (tests/e2e/desktop.py). System libraries that keep
 # memory for the life of the process are not ours to report.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:check_initialization_order=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

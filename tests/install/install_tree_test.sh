@@ -67,7 +67,10 @@ grep -q "<meta name=\"generator\" content=\"[A-Za-z]* $version\">" "$work/made/p
 mkdir -p "$work/fill"
 printf 'Autore     : prova\r\nData       : 01-01-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 05x05\r\n' >"$work/fill/model.tvg"
 for _ in 1 2 3 4 5; do printf '3.3.3.3.3.\r\n' >>"$work/fill/model.tvg"; done
-(cd "$work/fill" && strace -f -qq -e trace=openat -o "$work/fill/trace" \
+# LeakSanitizer cannot run under a tracer; a sanitized build checks its
+# leaks in every other test.
+traced_env=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+(cd "$work/fill" && "${traced_env[@]}" strace -f -qq -e trace=openat -o "$work/fill/trace" \
   "$tree/games/cruciverba" riempi model.tvg full.tvg --seme 1 --tempo 60) >"$work/fill/out" 2>&1 ||
   { cat "$work/fill/out"; fail "the installed cruciverba riempi did not fill a grid"; }
 grep -q "^Riempito" "$work/fill/out" || fail "cruciverba riempi reported no fill: $(cat "$work/fill/out")"
@@ -119,7 +122,7 @@ done
 start_display
 export HOME="$work/home" QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME/Documents"
-strace -f -qq -e trace=openat,execve -o "$work/trace" "$tree/games/quadrivo" &
+"${traced_env[@]}" strace -f -qq -e trace=openat,execve -o "$work/trace" "$tree/games/quadrivo" &
 tracer_pid=$!
 for _ in $(seq 50); do
   program_pid=$(pgrep -P "$tracer_pid" || true)
