@@ -5,12 +5,18 @@
 //
 //   build_forms OUT --nouns words.json --adjectives adjectives.json
 //               --verbs verbs.json --frequent commonWords.json
+//               --first-names firstnames.json --places city.js province.js
+//
+// The places and first names add the lines "C comune sigla" and "P name".
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -84,17 +90,60 @@ std::string StringAt(const json& value, const std::vector<std::string>& path) {
   return node->is_string() ? node->get<std::string>() : std::string();
 }
 
+std::optional<std::string> ReadText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "build_forms: cannot read %s\n", path);
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// "C name sigla" for every comune of the module of cities, the sigla found
+// through the module of provinces (Province["NOVARA"] = "NO").
+bool AppendPlaces(const char* cities, const char* provinces, std::string& out) {
+  const auto cityText = ReadText(cities);
+  const auto provinceText = ReadText(provinces);
+  if (!cityText || !provinceText) {
+    return false;
+  }
+  std::map<std::string, std::string> sigla;
+  const std::regex provinceLine(R"re(Province\["([A-Z_]+)"\] = "([A-Z]{2})")re");
+  for (std::sregex_iterator it(provinceText->begin(), provinceText->end(), provinceLine), end; it != end; ++it) {
+    sigla[(*it)[1]] = (*it)[2];
+  }
+  const std::regex cityEntry(R"re(province: province_1\.default\.([A-Z_]+),\s*name: '([^']*)')re");
+  int count = 0;
+  for (std::sregex_iterator it(cityText->begin(), cityText->end(), cityEntry), end; it != end; ++it) {
+    const std::string name = (*it)[2];
+    const auto found = sigla.find((*it)[1]);
+    if (found != sigla.end() && Plain(name)) {
+      out += "C " + name + " " + found->second + "\n";
+      ++count;
+    }
+  }
+  if (count == 0) {
+    std::fprintf(stderr, "build_forms: no comune in %s\n", cities);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::map<std::string, const char*> inputs = {
-      {"--nouns", nullptr}, {"--adjectives", nullptr}, {"--verbs", nullptr}, {"--frequent", nullptr}};
-  if (argc != 10) {
+      {"--nouns", nullptr},    {"--adjectives", nullptr},  {"--verbs", nullptr},
+      {"--frequent", nullptr}, {"--first-names", nullptr}, {"--places", nullptr}};
+  if (argc != 15) {
     std::fprintf(stderr,
-                 "Uso: build_forms USCITA --nouns F --adjectives F --verbs F --frequent F\n");
+                 "Uso: build_forms USCITA --nouns F --adjectives F --verbs F --frequent F --first-names F "
+                 "--places CITTA PROVINCE\n");
     return 1;
   }
-  for (int k = 2; k + 1 < argc; k += 2) {
+  for (int k = 2; k + 1 < argc - 1; k += 2) {
     const auto found = inputs.find(argv[k]);
     if (found == inputs.end()) {
       std::fprintf(stderr, "build_forms: unknown option %s\n", argv[k]);
@@ -102,10 +151,12 @@ int main(int argc, char** argv) {
     }
     found->second = argv[k + 1];
   }
-  json nouns, adjectives, verbs, frequent;
-  if (!ReadJson(inputs["--nouns"], nouns) || !ReadJson(inputs["--adjectives"], adjectives) ||
-      !ReadJson(inputs["--verbs"], verbs) || !ReadJson(inputs["--frequent"], frequent) || !nouns.is_object() ||
-      !adjectives.is_object() || !verbs.is_object() || !frequent.is_array()) {
+  json nouns, adjectives, verbs, frequent, firstNames;
+  if (inputs["--places"] == nullptr || !ReadJson(inputs["--nouns"], nouns) ||
+      !ReadJson(inputs["--adjectives"], adjectives) || !ReadJson(inputs["--verbs"], verbs) ||
+      !ReadJson(inputs["--frequent"], frequent) || !ReadJson(inputs["--first-names"], firstNames) ||
+      !nouns.is_object() || !adjectives.is_object() || !verbs.is_object() || !frequent.is_array() ||
+      !firstNames.is_array()) {
     return 1;
   }
   std::unordered_map<std::string, int> rank;
@@ -150,6 +201,14 @@ int main(int argc, char** argv) {
       text += " " + Encoded(StringAt(value, slot), lemma);
     }
     text += "\n";
+  }
+  if (!AppendPlaces(inputs["--places"], argv[argc - 1], text)) {
+    return 1;
+  }
+  for (const json& name : firstNames) {
+    if (name.is_string() && Plain(name.get<std::string>()) && name.get<std::string>().size() >= 3) {
+      text += "P " + name.get<std::string>() + "\n";
+    }
   }
   if (!crossword::WriteFileAtomically(argv[1], text)) {
     std::fprintf(stderr, "build_forms: cannot write %s\n", argv[1]);

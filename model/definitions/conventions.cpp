@@ -156,6 +156,15 @@ constexpr Definitions LittleWords[] = {
     {"NO", {"Il contrario di sì", "Negazione"}},
     {"CHE", {"Pronome relativo", "Congiunzione"}},
     {"CHI", {"Pronome interrogativo"}},
+    {"HO", {"Possiedo"}},
+    {"HAI", {"Possiedi"}},
+    {"HA", {"Possiede"}},
+    {"HANNO", {"Possiedono", "Voce del verbo avere"}},
+    {"ERA", {"Periodo storico", "Voce del verbo essere"}},
+    {"ERANO", {"Esistevano", "Voce del verbo essere"}},
+    {"SONO", {"Esisto", "Voce del verbo essere"}},
+    {"SEI", {"Il numero dopo il cinque", "Voce del verbo essere"}},
+    {"FU", {"Defunto", "Voce del verbo essere"}},
 };
 
 bool IsVowel(char letter) { return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U'; }
@@ -204,21 +213,28 @@ std::string OfTheNoun(std::string_view noun, char gender) {
   return (impure ? "dello " : "del ") + text;
 }
 
-std::vector<std::string> ProvinceSigla(std::string_view word) {
-  std::vector<std::string> texts;
+std::string OfTheProvince(std::string_view sigla) {
   for (const Named& province : Provinces) {
-    if (word == province.word) {
+    if (sigla == province.word) {
       const std::string_view name = province.name;
       if (name.starts_with("L'")) {
-        texts.push_back("Sigla dell'" + std::string(name.substr(2)));
-      } else if (name.starts_with("La ")) {
-        texts.push_back("Sigla della " + std::string(name.substr(3)));
-      } else {
-        texts.push_back("Sigla di " + std::string(name));
+        return "dell'" + std::string(name.substr(2));
       }
+      if (name.starts_with("La ")) {
+        return "della " + std::string(name.substr(3));
+      }
+      return "di " + std::string(name);
     }
   }
-  return texts;
+  return {};
+}
+
+std::vector<std::string> ProvinceSigla(std::string_view word) {
+  const std::string ofThe = OfTheProvince(word);
+  if (ofThe.empty()) {
+    return {};
+  }
+  return {"Sigla " + ofThe};
 }
 
 std::vector<std::string> ChemicalSymbol(std::string_view word) {
@@ -270,7 +286,7 @@ std::vector<std::string> GrammarWord(std::string_view word) {
   return {};
 }
 
-WordPlayIndex::WordPlayIndex(const WordForms& forms) {
+WordPlayIndex::WordPlayIndex(const WordForms& forms) : forms_(forms) {
   const std::vector<Paradigm>& paradigms = forms.Paradigms();
   std::vector<int> order(paradigms.size());
   std::iota(order.begin(), order.end(), 0);
@@ -293,16 +309,40 @@ WordPlayIndex::WordPlayIndex(const WordForms& forms) {
     if (key.empty()) {
       continue;
     }
+    const std::size_t n = key.size();
     if (paradigm.wordClass == WordClass::Verb) {
-      if (key.size() >= 4 && key.back() == 'E') {
-        infinitives_.emplace(key.substr(0, key.size() - 1), paradigm.Lemma());
+      if (n >= 4 && key.back() == 'E') {
+        infinitives_.emplace(key.substr(0, n - 1), paradigm.Lemma());
       }
+    } else if (n >= 4 && (key.back() == 'E' || key.back() == 'O')) {
+      // Truncation after L, R, N or M: fiore -> fior, uccello -> uccel.
+      const char before = key[n - 2];
+      if (before == 'L' && key[n - 3] == 'L' && n >= 5) {
+        truncated_.emplace(key.substr(0, n - 2), paradigm.Lemma());
+      } else if (before == 'L' || before == 'R' || before == 'N' || before == 'M') {
+        truncated_.emplace(key.substr(0, n - 1), paradigm.Lemma());
+      }
+    }
+    const bool noun = paradigm.wordClass == WordClass::Noun;
+    const std::string phrase = noun ? OfThe(paradigm.Lemma(), paradigm.gender) : "di " + paradigm.Lemma();
+    if (n >= 6) {
+      // The letters in odd and in even places ("Le dispari del tetto": TTO).
+      std::string odd;
+      std::string even;
+      for (std::size_t k = 0; k < n; ++k) {
+        (k % 2 == 0 ? odd : even) += key[k];
+      }
+      odd_.emplace(odd, "Le dispari " + phrase);
+      even_.emplace(even, "Le pari " + phrase);
+      // Starts and ends of longer words define short ones.
+      for (std::size_t part = 3; part <= 4; ++part) {
+        starts_.emplace(key.substr(0, part), "L'inizio " + phrase);
+        finishes_.emplace(key.substr(n - part), "La fine " + phrase);
+      }
+    }
+    if (!noun || n < 4) {
       continue;
     }
-    if (paradigm.wordClass != WordClass::Noun || key.size() < 4) {
-      continue;
-    }
-    const std::string phrase = OfThe(paradigm.Lemma(), paradigm.gender);
     Keep(ends_, {key.front(), key.back()}, phrase);
     if (key.size() % 2 == 0) {
       Keep(middle_, key.substr(key.size() / 2 - 1, 2), phrase);
@@ -350,6 +390,52 @@ std::vector<std::string> WordPlayIndex::TruncatedInfinitive(std::string_view wor
     return {};
   }
   return {Capitalised(found->second) + ", in breve"};
+}
+
+std::vector<std::string> WordPlayIndex::TruncatedWord(std::string_view word) const {
+  const auto found = truncated_.find(std::string(word));
+  if (found == truncated_.end()) {
+    return {};
+  }
+  return {Capitalised(found->second) + ", in breve"};
+}
+
+std::vector<std::string> WordPlayIndex::StartOrEnd(std::string_view word) const {
+  std::vector<std::string> texts;
+  for (const auto* table : {&starts_, &finishes_, &odd_, &even_}) {
+    const auto found = table->find(std::string(word));
+    if (found != table->end()) {
+      texts.push_back(found->second);
+    }
+  }
+  return texts;
+}
+
+std::vector<std::string> WordPlayIndex::Place(std::string_view word) const {
+  std::vector<std::string> texts;
+  for (const std::string& sigla : forms_.PlaceProvinces(word)) {
+    const std::string ofThe = OfTheProvince(sigla);
+    if (ofThe.empty()) {
+      continue;
+    }
+    // "di Novara" ends with the comune's own name when it is the capital.
+    std::string name = GridKey(ofThe.substr(ofThe.find_first_of(" '") + 1));
+    texts.push_back(name == word ? "Capoluogo di provincia" : "Comune in provincia " + ofThe);
+  }
+  return texts;
+}
+
+std::vector<std::string> WordPlayIndex::FirstName(std::string_view word) const {
+  if (forms_.FirstName(word).empty()) {
+    return {};
+  }
+  if (word.back() == 'A') {
+    return {"Nome femminile"};
+  }
+  if (word.back() == 'O') {
+    return {"Nome maschile"};
+  }
+  return {"Nome di persona"};
 }
 
 }  // namespace crossword::definitions

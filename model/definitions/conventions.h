@@ -49,6 +49,20 @@ class WordPlayIndex {
   std::vector<std::string> Consonants(std::string_view pair) const;
   // "Fare, in breve" for FAR: the word and a final E make an infinitive.
   std::vector<std::string> TruncatedInfinitive(std::string_view word) const;
+  // "Fiore, in breve" for FIOR, "Uccello, in breve" for UCCEL: a noun or
+  // adjective cut after its L, R, N or M, as verse and proverbs cut them.
+  std::vector<std::string> TruncatedWord(std::string_view word) const;
+  // "L'inizio dell'apertura" for APE, "La fine della stagione" for IONE:
+  // three or four letters that open or close a frequent noun of six or
+  // more; "Le dispari del tetto" for TTO, "Le pari dell'albero" for LEO:
+  // the letters in odd or even places of a noun of six or more.
+  std::vector<std::string> StartOrEnd(std::string_view word) const;
+  // "Comune in provincia di Novara" for ARONA; "Capoluogo di provincia"
+  // where the comune gives the province its name.
+  std::vector<std::string> Place(std::string_view word) const;
+  // "Nome femminile" for ALESSANDRA, "Nome maschile" for DARIO, "Nome di
+  // persona" for the others.
+  std::vector<std::string> FirstName(std::string_view word) const;
 
  private:
   using PairTable = std::unordered_map<std::string, std::vector<std::string>>;
@@ -59,6 +73,16 @@ class WordPlayIndex {
   PairTable vowels_;
   PairTable consonants_;
   std::unordered_map<std::string, std::string> infinitives_;
+  std::unordered_map<std::string, std::string> truncated_;
+  std::unordered_map<std::string, std::string> starts_;
+  std::unordered_map<std::string, std::string> finishes_;
+  std::unordered_map<std::string, std::string> odd_;
+  std::unordered_map<std::string, std::string> even_;
+  const WordForms& forms_;
 };
+
+// The name of the province of a sigla with the preposition di and its
+// article: "di Novara", "dell'Aquila", "della Spezia"; empty when unknown.
+std::string OfTheProvince(std::string_view sigla);
 
 }  // namespace crossword::definitions

@@ -88,18 +88,34 @@ bool GivesAway(const std::string& synonym, std::string_view word) {
   return shared >= 3 && shared + 1 >= std::min(key.size(), word.size());
 }
 
+// `lemma` (UTF-8) in the slot `slot` of its paradigm of class `wordClass`;
+// empty when the inflection data does not know it.
+std::vector<std::string> InSlot(const WordForms& forms, const std::string& lemma, WordClass wordClass, int slot) {
+  std::vector<std::string> inflected;
+  for (int other : forms.LemmaParadigms(GridKey(lemma), wordClass)) {
+    const Paradigm& theirs = forms.Paradigms()[other];
+    if (static_cast<std::size_t>(slot) < theirs.forms.size() && !theirs.forms[slot].empty()) {
+      inflected.push_back(theirs.forms[slot]);
+    }
+  }
+  return inflected;
+}
+
 void AddThesaurus(const SuggestionSources& sources, std::string_view word, SuggestionList& list) {
   if (sources.thesaurus == nullptr) {
     return;
   }
   const Thesaurus& thesaurus = *sources.thesaurus;
+  auto offer = [&](const std::string& text) {
+    if (!GivesAway(text, word)) {
+      list.Add(text, Source::Thesaurus);
+    }
+  };
   // The word as a headword: its synonyms as they are, its glosses too.
   for (const ThesaurusEntry& entry : thesaurus.Lookup(word)) {
     for (const Sense& sense : entry.senses) {
       for (const std::string& synonym : sense.synonyms) {
-        if (!GivesAway(synonym, word)) {
-          list.Add(synonym, Source::Thesaurus);
-        }
+        offer(synonym);
       }
       if (!sense.gloss.empty() && !RevealsWord(sense.gloss, word)) {
         list.Add(sense.gloss, Source::Thesaurus);
@@ -107,33 +123,174 @@ void AddThesaurus(const SuggestionSources& sources, std::string_view word, Sugge
     }
   }
   if (sources.forms == nullptr) {
+    for (const auto& [headword, partOfSpeech] : thesaurus.ListedUnder(word)) {
+      offer(headword);
+    }
     return;
   }
   const WordForms& forms = *sources.forms;
+  const std::vector<Analysis>& readings = forms.Analyse(word);
   // The word as an inflected form: the synonyms of its lemma, put into the
   // same slot of their own paradigm.
-  for (const Analysis& reading : forms.Analyse(word)) {
+  for (const Analysis& reading : readings) {
     if (reading.slot == 0) {
       continue;
     }
     const Paradigm& paradigm = forms.Paradigms()[reading.paradigm];
-    const std::string lemmaKey = GridKey(paradigm.Lemma());
-    for (const ThesaurusEntry& entry : thesaurus.Lookup(lemmaKey)) {
+    for (const ThesaurusEntry& entry : thesaurus.Lookup(GridKey(paradigm.Lemma()))) {
       for (const Sense& sense : entry.senses) {
         if (!PartFits(sense.partOfSpeech, paradigm.wordClass)) {
           continue;
         }
         for (const std::string& synonym : sense.synonyms) {
-          for (int other : forms.LemmaParadigms(GridKey(synonym), paradigm.wordClass)) {
-            const Paradigm& theirs = forms.Paradigms()[other];
-            if (static_cast<std::size_t>(reading.slot) < theirs.forms.size()) {
-              const std::string& form = theirs.forms[reading.slot];
-              if (!form.empty() && !GivesAway(form, word)) {
-                list.Add(form, Source::Thesaurus);
-              }
+          for (const std::string& form : InSlot(forms, synonym, paradigm.wordClass, reading.slot)) {
+            offer(form);
+          }
+        }
+      }
+    }
+  }
+  // Then the headwords that list the word, or its lemma, among their
+  // synonyms: often the wider term ("arteria" for aorta).
+  for (const auto& [headword, partOfSpeech] : thesaurus.ListedUnder(word)) {
+    const bool isLemma = std::any_of(readings.begin(), readings.end(), [](const Analysis& r) { return r.slot == 0; });
+    if (readings.empty() || isLemma) {
+      offer(headword);
+    }
+  }
+  for (const Analysis& reading : readings) {
+    if (reading.slot == 0) {
+      continue;
+    }
+    const Paradigm& paradigm = forms.Paradigms()[reading.paradigm];
+    for (const auto& [headword, partOfSpeech] : thesaurus.ListedUnder(GridKey(paradigm.Lemma()))) {
+      if (PartFits(partOfSpeech, paradigm.wordClass)) {
+        for (const std::string& form : InSlot(forms, headword, paradigm.wordClass, reading.slot)) {
+          offer(form);
+        }
+      }
+    }
+  }
+}
+
+// "Voce del verbo amare" for a form of a verb other than its infinitive.
+void AddVerbForms(const WordForms& forms, std::string_view word, SuggestionList& list) {
+  for (const Analysis& reading : forms.Analyse(word)) {
+    const Paradigm& paradigm = forms.Paradigms()[reading.paradigm];
+    if (paradigm.wordClass == WordClass::Verb && reading.slot != 0) {
+      list.Add("Voce del verbo " + paradigm.Lemma(), Source::Convention);
+    }
+  }
+}
+
+std::string Lower(std::string_view key) {
+  std::string text(key);
+  for (char& ch : text) {
+    ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return text;
+}
+
+// Endings of verb forms and the infinitive endings they may come from.
+struct VerbEnding {
+  const char* ending;
+  const char* infinitives;  // tried in order: "A" ARE, "E" ERE, "I" IRE
+};
+
+constexpr VerbEnding VerbEndings[] = {
+    {"ARONO", "A"}, {"AVAMO", "A"}, {"AVATE", "A"}, {"AVANO", "A"}, {"ASSIMO", "A"}, {"ASSERO", "A"},
+    {"EREBBERO", "AE"}, {"EREBBE", "AE"}, {"ERESTI", "AE"}, {"EREMMO", "AE"}, {"ERESTE", "AE"},
+    {"ERANNO", "AE"}, {"EREMO", "AE"}, {"ERETE", "AE"}, {"ERAI", "AE"}, {"EREI", "AE"},
+    {"ASTI", "A"}, {"AMMO", "A"}, {"ASTE", "A"}, {"ASSI", "A"}, {"ASSE", "A"}, {"ANDO", "A"},
+    {"AVO", "A"}, {"AVI", "A"}, {"AVA", "A"}, {"ATO", "A"}, {"ATA", "A"}, {"ATI", "A"}, {"ATE", "A"},
+    {"AI", "A"}, {"ERONO", "E"}, {"EVAMO", "E"}, {"EVANO", "E"}, {"ESSERO", "E"}, {"ENDO", "EI"},
+    {"EVO", "E"}, {"EVI", "E"}, {"EVA", "E"}, {"ESSI", "E"}, {"ESSE", "E"}, {"UTO", "E"}, {"UTA", "E"},
+    {"UTI", "E"}, {"UTE", "E"}, {"EMMO", "E"}, {"ESTI", "E"}, {"IRONO", "I"}, {"IVAMO", "I"},
+    {"IVANO", "I"}, {"ISSERO", "I"}, {"IRANNO", "I"}, {"IREBBE", "I"}, {"ISCONO", "I"}, {"IREMO", "I"},
+    {"IRAI", "I"}, {"IREI", "I"}, {"ISCO", "I"}, {"ISCI", "I"}, {"ISCE", "I"}, {"IVO", "I"}, {"IVI", "I"},
+    {"IVA", "I"}, {"ISSI", "I"}, {"ISSE", "I"}, {"ITO", "I"}, {"ITA", "I"}, {"ITI", "I"}, {"ITE", "I"},
+    {"IMMO", "I"}, {"ISTI", "I"}, {"IAMO", "AEI"}, {"IATE", "AEI"}, {"ANO", "A"}, {"ONO", "EI"},
+};
+
+// The grammar of a form whose lemma the vocabulary holds but the
+// inflection data does not: "Femminile di equino" for EQUINA, "Plurale di
+// fioraia" for FIORAIE, "Voce del verbo omaggiare" for OMAGGIAI.
+void AddFormOfLemma(const std::function<bool(std::string_view)>& isWord, std::string_view word,
+                    SuggestionList& list) {
+  if (!isWord || word.size() < 4) {
+    return;
+  }
+  const std::string stem(word.substr(0, word.size() - 1));
+  const char last = word.back();
+  auto lemma = [&](char ending) { return stem + ending; };
+  if (last == 'A' && isWord(lemma('O'))) {
+    list.Add("Femminile di " + Lower(lemma('O')), Source::Convention);
+  }
+  if (last == 'E' && isWord(lemma('A'))) {
+    list.Add("Plurale di " + Lower(lemma('A')), Source::Convention);
+  }
+  const std::string_view endings[][2] = {{"CHE", "CA"}, {"GHE", "GA"}, {"CI", "CO"}, {"GI", "GO"},
+                                          {"TRICE", "TORE"}, {"TRICI", "TORE"}};
+  for (const auto& [plural, singular] : endings) {
+    if (word.ends_with(plural)) {
+      const std::string base = std::string(word.substr(0, word.size() - plural.size())) + std::string(singular);
+      if (isWord(base)) {
+        list.Add((plural.starts_with("TRIC") ? "Femminile di " : "Plurale di ") + Lower(base), Source::Convention);
+      }
+    }
+  }
+  // Clitics joined to a verb: SGELARSI, ACCENNANDOMI, DATASI.
+  for (const char* clitic : {"GLIELO", "GLIELA", "GLI", "SI", "MI", "TI", "CI", "VI", "LO", "LA", "LI", "LE", "NE"}) {
+    const std::string_view tail = clitic;
+    if (word.size() < tail.size() + 3 || !word.ends_with(tail)) {
+      continue;
+    }
+    const std::string verb(word.substr(0, word.size() - tail.size()));
+    if (verb.ends_with("AR") || verb.ends_with("ER") || verb.ends_with("IR")) {
+      if (isWord(verb + "E")) {
+        list.Add("Voce del verbo " + Lower(verb + "E"), Source::Convention);
+      }
+    } else if (isWord(verb)) {
+      for (const VerbEnding& ending : VerbEndings) {
+        const std::string_view suffix = ending.ending;
+        if (verb.size() >= suffix.size() + 2 && std::string_view(verb).ends_with(suffix)) {
+          for (const char* kind = ending.infinitives; *kind != 0; ++kind) {
+            const std::string infinitive = verb.substr(0, verb.size() - suffix.size()) + *kind + "RE";
+            if (isWord(infinitive)) {
+              list.Add("Voce del verbo " + Lower(infinitive), Source::Convention);
             }
           }
         }
+      }
+    }
+  }
+  if (last == 'I') {
+    for (char ending : {'O', 'E'}) {
+      if (isWord(lemma(ending))) {
+        list.Add("Plurale di " + Lower(lemma(ending)), Source::Convention);
+      }
+    }
+  }
+  // Truncations: the vocabulary knows the whole word.
+  if (last == 'R' || last == 'L' || last == 'N' || last == 'M') {
+    for (const char* tail : {"E", "O", "A", "LO"}) {
+      const std::string whole = std::string(word) + tail;
+      if (isWord(whole)) {
+        list.Add(Lower(whole) + ", in breve", Source::Convention);
+        break;
+      }
+    }
+  }
+  for (const VerbEnding& ending : VerbEndings) {
+    const std::string_view suffix = ending.ending;
+    if (word.size() < suffix.size() + 2 || !word.ends_with(suffix)) {
+      continue;
+    }
+    const std::string root(word.substr(0, word.size() - suffix.size()));
+    for (const char* kind = ending.infinitives; *kind != 0; ++kind) {
+      const std::string infinitive = root + *kind + "RE";
+      if (infinitive != word && isWord(infinitive)) {
+        list.Add("Voce del verbo " + Lower(infinitive), Source::Convention);
       }
     }
   }
@@ -170,8 +327,14 @@ std::vector<Suggestion> Suggest(const SuggestionSources& sources, std::string_vi
   AddThesaurus(sources, word, list);
   if (sources.wordPlay != nullptr) {
     const WordPlayIndex& play = *sources.wordPlay;
+    list.AddAll(play.Place(word), Source::Convention);
+    list.AddAll(play.FirstName(word), Source::Convention);
     if (word.size() >= 3) {
       list.AddAll(play.TruncatedInfinitive(word), Source::Convention);
+      list.AddAll(play.TruncatedWord(word), Source::Convention);
+    }
+    if (word.size() >= 3) {
+      list.AddAll(play.StartOrEnd(word), Source::Convention);
     }
     if (word.size() == 2) {
       list.AddAll(play.Ends(word), Source::Convention);
@@ -180,6 +343,10 @@ std::vector<Suggestion> Suggest(const SuggestionSources& sources, std::string_vi
       list.AddAll(play.Consonants(word), Source::Convention);
     }
   }
+  if (sources.forms != nullptr) {
+    AddVerbForms(*sources.forms, word, list);
+  }
+  AddFormOfLemma(sources.isWord, word, list);
   return list.Take();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ struct SuggestionSources {
   const Thesaurus* thesaurus = nullptr;
   const WordForms* forms = nullptr;
   const WordPlayIndex* wordPlay = nullptr;
+  // Whether a grid word is in the vocabulary; lets the endings of Italian
+  // find the lemma of a form the inflection data lacks.
+  std::function<bool(std::string_view)> isWord;
 };
 
 // Definitions for a grid word (upper case A-Z; "." for an empty cell gives
@@ -40,8 +44,13 @@ struct SuggestionSources {
 //    word's form (a plural for a plural) where the inflection data knows
 //    the synonym, first sense first; a gloss of the lemma's sense when the
 //    word is the lemma itself; none that spells the word out;
-// 4. the word plays: a truncated infinitive, the ends, the middle, the
-//    vowels or the consonants of a common noun.
+//    then the headwords that list the word (or its lemma, inflected) as a
+//    synonym;
+// 4. the comune and its province, the first name, the truncated word or
+//    infinitive, and for a pair the ends, the middle, the vowels or the
+//    consonants of a common noun;
+// 5. "Voce del verbo ..." for a verb form, "Femminile di ...", "Plurale
+//    di ..." for a form whose lemma the vocabulary holds.
 std::vector<Suggestion> Suggest(const SuggestionSources& sources, std::string_view word, std::size_t limit = 12);
 
 }  // namespace crossword::definitions

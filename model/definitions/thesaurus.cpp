@@ -1,5 +1,6 @@
 #include "thesaurus.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -113,6 +114,32 @@ std::optional<Thesaurus> Thesaurus::FromText(std::string index, std::string data
   if (thesaurus.offsets_.empty()) {
     return std::nullopt;
   }
+  std::vector<std::size_t> starts;
+  for (const auto& [key, offsets] : thesaurus.offsets_) {
+    starts.insert(starts.end(), offsets.begin(), offsets.end());
+  }
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  for (std::size_t offset : starts) {
+    const auto entry = thesaurus.EntryAt(offset);
+    if (!entry) {
+      continue;
+    }
+    for (const Sense& sense : entry->senses) {
+      for (const std::string& synonym : sense.synonyms) {
+        std::string key = GridKey(synonym);
+        if (key.empty()) {
+          continue;
+        }
+        auto& heads = thesaurus.listedUnder_[std::move(key)];
+        const bool known = std::any_of(heads.begin(), heads.end(),
+                                       [&](const auto& head) { return head.first == entry->headword; });
+        if (!known) {
+          heads.emplace_back(entry->headword, sense.partOfSpeech);
+        }
+      }
+    }
+  }
   return thesaurus;
 }
 
@@ -141,6 +168,11 @@ std::optional<ThesaurusEntry> Thesaurus::EntryAt(std::size_t offset) const {
     entry.senses.push_back(std::move(sense));
   }
   return entry;
+}
+
+std::vector<std::pair<std::string, std::string>> Thesaurus::ListedUnder(std::string_view key) const {
+  const auto found = listedUnder_.find(std::string(key));
+  return found == listedUnder_.end() ? std::vector<std::pair<std::string, std::string>>{} : found->second;
 }
 
 std::vector<ThesaurusEntry> Thesaurus::Lookup(std::string_view key) const {

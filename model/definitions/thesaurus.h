@@ -42,12 +42,17 @@ class Thesaurus {
   // accents: "CITTA" finds "città"), in index order, senses in file order.
   std::vector<ThesaurusEntry> Lookup(std::string_view key) const;
   std::size_t HeadwordCount() const { return offsets_.size(); }
+  // The other way round: the headwords (UTF-8) whose senses list a synonym
+  // of the grid spelling `key`, each once, in file order, with the part of
+  // speech of the first such sense.
+  std::vector<std::pair<std::string, std::string>> ListedUnder(std::string_view key) const;
 
  private:
   std::optional<ThesaurusEntry> EntryAt(std::size_t offset) const;
 
   std::string data_;
   std::unordered_map<std::string, std::vector<std::size_t>> offsets_;
+  std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> listedUnder_;
 };
 
 }  // namespace crossword::definitions

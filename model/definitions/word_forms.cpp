@@ -110,7 +110,9 @@ WordForms WordForms::Read(std::istream& in) {
     if (line.empty() || line[0] == '#') {
       continue;
     }
-    if (auto paradigm = ParseLine(line)) {
+    if (line.starts_with("C ") || line.starts_with("P ")) {
+      forms.AddName(line);
+    } else if (auto paradigm = ParseLine(line)) {
       forms.Add(std::move(*paradigm));
     }
   }
@@ -136,6 +138,32 @@ void WordForms::Add(Paradigm paradigm) {
     }
   }
   paradigms_.push_back(std::move(paradigm));
+}
+
+void WordForms::AddName(std::string_view line) {
+  const std::vector<std::string_view> fields = Fields(line);
+  if (fields.size() == 3 && fields[0] == "C" && fields[2].size() == 2) {
+    std::string key = GridKey(fields[1]);
+    if (!key.empty()) {
+      places_[std::move(key)].emplace_back(fields[2]);
+    }
+  } else if (fields.size() == 2 && fields[0] == "P") {
+    std::string key = GridKey(fields[1]);
+    if (!key.empty()) {
+      firstNames_.emplace(std::move(key), std::string(fields[1]));
+    }
+  }
+}
+
+const std::vector<std::string>& WordForms::PlaceProvinces(std::string_view key) const {
+  static const std::vector<std::string> none;
+  const auto found = places_.find(std::string(key));
+  return found == places_.end() ? none : found->second;
+}
+
+std::string WordForms::FirstName(std::string_view key) const {
+  const auto found = firstNames_.find(std::string(key));
+  return found == firstNames_.end() ? std::string() : found->second;
 }
 
 const std::vector<Analysis>& WordForms::Analyse(std::string_view word) const {

@@ -42,6 +42,8 @@ struct Analysis {
 //   N lemma gender rank form...   noun
 //   A lemma rank form...          adjective
 //   V lemma rank form...          verb
+//   C name sigla                  a comune and its province's sigla
+//   P name                        a first name
 // Every form after the lemma is written as "n:rest", the first n bytes of
 // the lemma followed by rest, or "-" when missing. Lines starting with "#"
 // are comments; a line that does not parse is skipped.
@@ -57,12 +59,19 @@ class WordForms {
   const std::vector<Analysis>& Analyse(std::string_view word) const;
   // Paradigms of class `wordClass` whose lemma has the grid spelling `key`.
   std::vector<int> LemmaParadigms(std::string_view key, WordClass wordClass) const;
+  // The sigle of the provinces with a comune of that grid spelling.
+  const std::vector<std::string>& PlaceProvinces(std::string_view key) const;
+  // The first name of that grid spelling, as written; empty when none.
+  std::string FirstName(std::string_view key) const;
 
  private:
   void Add(Paradigm paradigm);
+  void AddName(std::string_view line);
 
   std::vector<Paradigm> paradigms_;
   std::unordered_map<std::string, std::vector<Analysis>> byForm_;
+  std::unordered_map<std::string, std::vector<std::string>> places_;
+  std::unordered_map<std::string, std::string> firstNames_;
 };
 
 }  // namespace crossword::definitions

@@ -75,7 +75,15 @@ WordForms SmallForms() {
       "N ala F 7 2:i\n"
       "V fare 2 1:accio -\n"
       "V dire 0 1:ico -\n"
-      "V ire 0 -\n");
+      "V ire 0 -\n"
+      "A fedele 0 5:i 6: 5:i\n"
+      "N uccello M 0 6:i\n"
+      "C Arona NO\n"
+      "C Novara NO\n"
+      "C Vattelapesca XX\n"
+      "P Alessandra\n"
+      "P Dario\n"
+      "P Noemi\n");
   return WordForms::Read(text);
 }
 
@@ -105,6 +113,20 @@ TEST(ConventionsTest, WordPlaysFindCommonNounsMostFrequentFirst) {
       {"another", &WordPlayIndex::TruncatedInfinitive, "DIR", {"Dire, in breve"}},
       {"a three-letter verb is not cut", &WordPlayIndex::TruncatedInfinitive, "IR", {}},
       {"a noun is no infinitive", &WordPlayIndex::TruncatedInfinitive, "CAS", {}},
+      {"truncated after L", &WordPlayIndex::TruncatedWord, "FEDEL", {"Fedele, in breve"}},
+      {"truncated after a double L", &WordPlayIndex::TruncatedWord, "UCCEL", {"Uccello, in breve"}},
+      {"no truncation after T", &WordPlayIndex::TruncatedWord, "TETT", {}},
+      {"comune", &WordPlayIndex::Place, "ARONA", {"Comune in provincia di Novara"}},
+      {"capital", &WordPlayIndex::Place, "NOVARA", {"Capoluogo di provincia"}},
+      {"comune of an unknown sigla", &WordPlayIndex::Place, "VATTELAPESCA", {}},
+      {"woman's name", &WordPlayIndex::FirstName, "ALESSANDRA", {"Nome femminile"}},
+      {"man's name", &WordPlayIndex::FirstName, "DARIO", {"Nome maschile"}},
+      {"other name", &WordPlayIndex::FirstName, "NOEMI", {"Nome di persona"}},
+      {"start of a noun", &WordPlayIndex::StartOrEnd, "ALB", {"L'inizio dell'albero"}},
+      {"end and odd letters", &WordPlayIndex::StartOrEnd, "CELLO", {}},
+      {"odd letters", &WordPlayIndex::StartOrEnd, "ABR", {"Le dispari dell'albero"}},
+      {"even letters", &WordPlayIndex::StartOrEnd, "LEO", {"Le pari dell'albero"}},
+      {"end of a noun", &WordPlayIndex::StartOrEnd, "ERO", {"La fine dell'albero"}},
   };
   for (const PlayCase& test : cases) {
     EXPECT_EQ((play.*test.rule)(test.word), test.expected) << test.name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "fake_message_port.h"
@@ -90,7 +91,7 @@ TEST_F(SuggestTest, AnInflectedFormGetsTheSynonymsInTheSameForm) {
       // Plural: only synonyms whose plural is known, multi-word ones left out.
       {"CASE", {"Abitazioni (sinonimi)", "Dimore (sinonimi)", "Ville (sinonimi)", "Famiglie (sinonimi)"}},
       {"ROSSE", {"Vermiglie (sinonimi)"}},
-      {"ANDIAMO", {"Rechiamo (sinonimi)"}},
+      {"ANDIAMO", {"Rechiamo (sinonimi)", "Voce del verbo andare (convenzione)"}},
       // No inflection data for the adverb: the thesaurus as it stands.
       {"PRESTO", {"Subito (sinonimi)"}},
   };
@@ -114,6 +115,28 @@ TEST_F(SuggestTest, ConventionsCoverTheWordsNoDictionaryDefines) {
       {"FAR", {"Fare, in breve (convenzione)"}},
       {"QZ", {}},
       {"C.SA", {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Texts(Suggest(sources, test.word)), test.expected) << test.word;
+  }
+}
+
+TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
+  const std::set<std::string, std::less<>> vocabulary = {"EQUINO", "FIORAIA", "OMAGGIARE", "SGELARE",
+                                                         "ANCORA", "URICA",  "STRITOLATORE"};
+  sources.isWord = [&](std::string_view word) { return vocabulary.count(word) != 0; };
+  struct Case {
+    const char* word;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"EQUINA", {"Femminile di equino (convenzione)"}},
+      {"FIORAIE", {"Plurale di fioraia (convenzione)"}},
+      {"OMAGGIAI", {"Voce del verbo omaggiare (convenzione)"}},
+      {"SGELARSI", {"Voce del verbo sgelare (convenzione)"}},
+      {"ANCOR", {"Ancora, in breve (convenzione)"}},
+      {"URICHE", {"Plurale di urica (convenzione)"}},
+      {"STRITOLATRICE", {"Femminile di stritolatore (convenzione)"}},
+      {"EQUINE", {}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Texts(Suggest(sources, test.word)), test.expected) << test.word;
