@@ -10,6 +10,7 @@
 #include <random>
 
 #include "complete_fill_window.h"
+#include "dialogs/definition_archive_dialog.h"
 #include "dialogs/travo_def.h"
 #include "extraction_host.h"
 #include "form1_texts.h"
@@ -119,7 +120,8 @@ void Form1::BuildCommands() {
                {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }},
                {nullptr, nullptr, {}, {}},
                {"MenuRiempi", texts::CompleteFillItem, QKeySequence("Ctrl+R"),
-                [this] { RunCompleteFill(program_, *Canvas(), this); }}});
+                [this] { RunCompleteFill(program_, *Canvas(), this); }},
+               {"MenuArchivio", texts::ArchiveItem, {}, [this] { dialogs::ShowDefinitionArchive(program_, this); }}});
   platform::AddVocabularyMenu(*utilities, program_);
   AddMenu("&Help", "MenuHelp",
           {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},

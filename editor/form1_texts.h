@@ -27,6 +27,7 @@ inline constexpr const char* BlackHoverStatus = "Mette casella nera ";
 
 // Utilita' menu.
 inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";
+inline constexpr const char* ArchiveItem = "Archivio &definizioni ...";
 
 // About box.
 inline constexpr const char* AboutTitle = "Info su Quadrivo";
