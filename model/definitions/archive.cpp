@@ -1,8 +1,9 @@
 #include "archive.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "archive_texts.h"
@@ -98,35 +99,64 @@ DefinitionArchive::DefinitionArchive(fs::path indexFile) : indexFile_(std::move(
   RebuildLookup();
 }
 
+namespace {
+
+// "first rest" of a line: the text before the first blank and after it.
+bool SplitOnce(std::string_view text, std::string_view& first, std::string_view& rest) {
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos || blank == 0 || blank + 1 >= text.size()) {
+    return false;
+  }
+  first = text.substr(0, blank);
+  rest = text.substr(blank + 1);
+  return true;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
 void DefinitionArchive::LoadIndex() {
   std::ifstream in(indexFile_, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line) || line != IndexHeader) {
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string header = std::string(IndexHeader) + "\n";
+  if (!in.good() && !in.eof()) {
+    return;
+  }
+  if (text.compare(0, header.size(), header) != 0) {
     return;
   }
   FileEntry* current = nullptr;
-  while (std::getline(in, line)) {
-    if (line.size() < 2 || line[1] != ' ') {
+  std::size_t at = header.size();
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) {
+      end = text.size();
+    }
+    const std::string_view line(text.data() + at, end - at);
+    at = end + 1;
+    std::string_view first;
+    std::string_view rest;
+    if (line.size() < 3 || line[1] != ' ' || !SplitOnce(line.substr(2), first, rest)) {
       files_.clear();
       return;
     }
-    std::istringstream fields(line.substr(2));
     if (line[0] == 'F') {
       FileEntry entry;
-      std::string path;
-      if (!(fields >> entry.size >> entry.modified) || !std::getline(fields >> std::ws, path)) {
+      std::string_view modified;
+      std::string_view path;
+      if (!ParseNumber(first, entry.size) || !SplitOnce(rest, modified, path) ||
+          !ParseNumber(modified, entry.modified)) {
         files_.clear();
         return;
       }
-      current = &(files_[path] = std::move(entry));
+      current = &(files_[std::string(path)] = std::move(entry));
     } else if (line[0] == 'D' && current != nullptr) {
-      std::string word;
-      std::string definition;
-      if (!(fields >> word) || !std::getline(fields >> std::ws, definition)) {
-        files_.clear();
-        return;
-      }
-      current->definitions.emplace_back(std::move(word), std::move(definition));
+      current->definitions.emplace_back(std::string(first), std::string(rest));
     } else {
       files_.clear();
       return;
@@ -194,9 +224,12 @@ ArchiveUpdate DefinitionArchive::Update(const std::vector<fs::path>& folders) {
       ++update.filesRead;
     }
   }
+  const bool changed = update.filesRead > 0 || current.size() != files_.size();
   files_ = std::move(current);
-  RebuildLookup();
-  if (!SaveIndex()) {
+  if (changed) {
+    RebuildLookup();
+  }
+  if (changed && !SaveIndex()) {
     update.notes.push_back(texts::IndexNotWritten + indexFile_.string());
   }
   return update;
