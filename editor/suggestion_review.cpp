@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/keyboard_hand_back.h"
@@ -66,6 +67,15 @@ SuggestionReview::SuggestionReview(std::vector<Proposal> proposals, QWidget* par
   layout->addLayout(buttons);
   resize(640, 420);
 
+  // The setter goes down the list key after key: the two keys act at once,
+  // without the button's click animation that would swallow a quick second
+  // press.
+  for (auto [button, slot] : {std::pair{CommandAccetta, &SuggestionReview::AcceptCurrent},
+                              std::pair{CommandRifiuta, &SuggestionReview::RejectCurrent}}) {
+    auto* key = new QShortcut(button->shortcut(), this);
+    button->setShortcut(QKeySequence());
+    connect(key, &QShortcut::activated, this, slot);
+  }
   connect(CommandAccetta, &QToolButton::clicked, this, &SuggestionReview::AcceptCurrent);
   connect(CommandRifiuta, &QToolButton::clicked, this, &SuggestionReview::RejectCurrent);
   connect(Command3D1, &QToolButton::clicked, this, &QDialog::accept);

@@ -21,7 +21,7 @@ struct Proposal {
 };
 
 // The review of the proposals, one row each with the setter's choice:
-// "&Accetta" and "&Rifiuta" decide the current row and move to the next;
+// "A&ccetta" and "&Rifiuta" decide the current row and move to the next;
 // rows left undecided are not taken. OK hands back the accepted rows,
 // Annulla none. The dialog writes nothing itself.
 class SuggestionReview : public QDialog {
