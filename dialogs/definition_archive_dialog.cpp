@@ -84,7 +84,15 @@ void DefinitionArchiveDialog::AddFolder(const QString& folder) {
 void DefinitionArchiveDialog::RemoveSelected() { delete ListCartelle->currentItem(); }
 
 void DefinitionArchiveDialog::ChooseFolder() {
-  AddFolder(QFileDialog::getExistingDirectory(this, texts::ChooseTitle, QDir::currentPath()));
+  QFileDialog chooser(this, texts::ChooseTitle, QDir::currentPath());
+  chooser.setFileMode(QFileDialog::Directory);
+  chooser.setOption(QFileDialog::ShowDirsOnly);
+  // It hands the keyboard back to this dialog when it closes, window
+  // manager or not.
+  platform::TakeKeyboardWhileShown(chooser);
+  if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty()) {
+    AddFolder(chooser.selectedFiles().front());
+  }
 }
 
 void DefinitionArchiveDialog::Apply() {

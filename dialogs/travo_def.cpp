@@ -279,6 +279,11 @@ void TravoDef::Suggest() {
   if (ListSuggestions->isHidden()) {
     setFixedSize(DialogWidth, DialogHeight + SuggestionsHeight + 8);
     ListSuggestions->show();
+    // Grown downwards: a dialog next to a cell low on the screen moves up.
+    if (const QScreen* shown = screen(); shown != nullptr) {
+      const QRect area = shown->geometry();
+      move(x(), std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
+    }
   }
 }
 

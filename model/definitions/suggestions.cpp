@@ -223,6 +223,20 @@ void AddFormOfLemma(const std::function<bool(std::string_view)>& isWord, std::st
   const std::string stem(word.substr(0, word.size() - 1));
   const char last = word.back();
   auto lemma = [&](char ending) { return stem + ending; };
+  // A present-tense form first: RAVVALORA is ravvalorare's, not the
+  // feminine of RAVVALORO.
+  const char* presentOf = last == 'A' ? "A" : last == 'O' ? "AEI" : last == 'I' ? "AEI" : last == 'E' ? "EI" : "";
+  bool verbForm = false;
+  for (const char* kind = presentOf; *kind != 0; ++kind) {
+    const std::string infinitive = stem + *kind + "RE";
+    if (isWord(infinitive)) {
+      list.Add("Voce del verbo " + Lower(infinitive), Source::Convention);
+      verbForm = true;
+    }
+  }
+  if (verbForm) {
+    return;
+  }
   if (last == 'A' && isWord(lemma('O'))) {
     list.Add("Femminile di " + Lower(lemma('O')), Source::Convention);
   }

@@ -123,7 +123,8 @@ TEST_F(SuggestTest, ConventionsCoverTheWordsNoDictionaryDefines) {
 
 TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
   const std::set<std::string, std::less<>> vocabulary = {"EQUINO", "FIORAIA", "OMAGGIARE", "SGELARE",
-                                                         "ANCORA", "URICA",  "STRITOLATORE"};
+                                                         "ANCORA", "URICA",  "STRITOLATORE",
+                                                         "RAVVALORO", "RAVVALORARE"};
   sources.isWord = [&](std::string_view word) { return vocabulary.count(word) != 0; };
   struct Case {
     const char* word;
@@ -137,6 +138,7 @@ TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
       {"URICHE", {"Plurale di urica (convenzione)"}},
       {"STRITOLATRICE", {"Femminile di stritolatore (convenzione)"}},
       {"EQUINE", {}},
+      {"RAVVALORA", {"Voce del verbo ravvalorare (convenzione)"}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Texts(Suggest(sources, test.word)), test.expected) << test.word;
