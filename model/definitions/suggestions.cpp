@@ -212,6 +212,40 @@ constexpr VerbEnding VerbEndings[] = {
     {"IMMO", "I"}, {"ISTI", "I"}, {"IAMO", "AEI"}, {"IATE", "AEI"}, {"ANO", "A"}, {"ONO", "EI"},
 };
 
+// A truncation whose whole word the vocabulary holds: ANCOR, ALCUN.
+void AddTruncation(const std::function<bool(std::string_view)>& isWord, std::string_view word,
+                   SuggestionList& list) {
+  const char last = word.empty() ? ' ' : word.back();
+  if (!isWord || word.size() < 3 || (last != 'R' && last != 'L' && last != 'N' && last != 'M')) {
+    return;
+  }
+  for (const char* tail : {"E", "O", "A", "LO"}) {
+    const std::string whole = std::string(word) + tail;
+    if (isWord(whole)) {
+      list.Add(Lower(whole) + ", in breve", Source::Convention);
+      return;
+    }
+  }
+}
+
+// "Plurale di casa" for CASE, "Femminile di equino" for EQUINA: the grammar
+// of a noun or adjective form the inflection data knows.
+void AddKnownForms(const WordForms& forms, std::string_view word, SuggestionList& list) {
+  for (const Analysis& reading : forms.Analyse(word)) {
+    const Paradigm& paradigm = forms.Paradigms()[reading.paradigm];
+    if (paradigm.wordClass == WordClass::Verb || reading.slot == 0) {
+      continue;
+    }
+    if (reading.slot == 2) {
+      list.Add("Femminile di " + paradigm.Lemma(), Source::Convention);
+    } else if (reading.slot == 3 && paradigm.forms.size() > 2 && !paradigm.forms[2].empty()) {
+      list.Add("Plurale di " + paradigm.forms[2], Source::Convention);
+    } else {
+      list.Add("Plurale di " + paradigm.Lemma(), Source::Convention);
+    }
+  }
+}
+
 // The grammar of a form whose lemma the vocabulary holds but the
 // inflection data does not: "Femminile di equino" for EQUINA, "Plurale di
 // fioraia" for FIORAIE, "Voce del verbo omaggiare" for OMAGGIAI.
@@ -285,16 +319,6 @@ void AddFormOfLemma(const std::function<bool(std::string_view)>& isWord, std::st
       }
     }
   }
-  // Truncations: the vocabulary knows the whole word.
-  if (last == 'R' || last == 'L' || last == 'N' || last == 'M') {
-    for (const char* tail : {"E", "O", "A", "LO"}) {
-      const std::string whole = std::string(word) + tail;
-      if (isWord(whole)) {
-        list.Add(Lower(whole) + ", in breve", Source::Convention);
-        break;
-      }
-    }
-  }
   for (const VerbEnding& ending : VerbEndings) {
     const std::string_view suffix = ending.ending;
     if (word.size() < suffix.size() + 2 || !word.ends_with(suffix)) {
@@ -359,8 +383,14 @@ std::vector<Suggestion> Suggest(const SuggestionSources& sources, std::string_vi
   }
   if (sources.forms != nullptr) {
     AddVerbForms(*sources.forms, word, list);
+    AddKnownForms(*sources.forms, word, list);
   }
-  AddFormOfLemma(sources.isWord, word, list);
+  AddTruncation(sources.isWord, word, list);
+  // Guessing from the endings only for words the inflection data does not
+  // know: LOMBO is a noun, whatever LOMBARE may be.
+  if (sources.forms == nullptr || sources.forms->Analyse(word).empty()) {
+    AddFormOfLemma(sources.isWord, word, list);
+  }
   return list.Take();
 }
 

@@ -89,8 +89,11 @@ TEST_F(SuggestTest, AnInflectedFormGetsTheSynonymsInTheSameForm) {
     std::vector<std::string> expected;
   } cases[] = {
       // Plural: only synonyms whose plural is known, multi-word ones left out.
-      {"CASE", {"Abitazioni (sinonimi)", "Dimore (sinonimi)", "Ville (sinonimi)", "Famiglie (sinonimi)"}},
-      {"ROSSE", {"Vermiglie (sinonimi)"}},
+      {"CASE",
+       {"Abitazioni (sinonimi)", "Dimore (sinonimi)", "Ville (sinonimi)", "Famiglie (sinonimi)",
+        "Plurale di casa (convenzione)"}},
+      {"ROSSE", {"Vermiglie (sinonimi)", "Plurale di rossa (convenzione)"}},
+      {"ROSSA", {"Vermiglia (sinonimi)", "Femminile di rosso (convenzione)"}},
       {"ANDIAMO", {"Rechiamo (sinonimi)", "Voce del verbo andare (convenzione)"}},
       // No inflection data for the adverb: the thesaurus as it stands.
       {"PRESTO", {"Subito (sinonimi)"}},
@@ -124,7 +127,7 @@ TEST_F(SuggestTest, ConventionsCoverTheWordsNoDictionaryDefines) {
 TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
   const std::set<std::string, std::less<>> vocabulary = {"EQUINO", "FIORAIA", "OMAGGIARE", "SGELARE",
                                                          "ANCORA", "URICA",  "STRITOLATORE",
-                                                         "RAVVALORO", "RAVVALORARE"};
+                                                         "RAVVALORO", "RAVVALORARE", "CASARE"};
   sources.isWord = [&](std::string_view word) { return vocabulary.count(word) != 0; };
   struct Case {
     const char* word;
@@ -142,6 +145,10 @@ TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Texts(Suggest(sources, test.word)), test.expected) << test.word;
+  }
+  // A word the inflection data knows is not guessed at: CASA is a noun.
+  for (const std::string& text : Texts(Suggest(sources, "CASA"))) {
+    EXPECT_EQ(text.find("Voce del verbo"), std::string::npos) << text;
   }
 }
 
