@@ -216,10 +216,15 @@ constexpr VerbEnding VerbEndings[] = {
 void AddTruncation(const std::function<bool(std::string_view)>& isWord, std::string_view word,
                    SuggestionList& list) {
   const char last = word.empty() ? ' ' : word.back();
-  if (!isWord || word.size() < 3 || (last != 'R' && last != 'L' && last != 'N' && last != 'M')) {
+  // The little words are what they are: DAL is no cut DALLO.
+  if (!isWord || word.size() < 3 || (last != 'R' && last != 'L' && last != 'N' && last != 'M') ||
+      !GrammarWord(word).empty()) {
     return;
   }
   for (const char* tail : {"E", "O", "A", "LO"}) {
+    if (std::string_view(tail) == "LO" && word.size() < 5) {
+      continue;
+    }
     const std::string whole = std::string(word) + tail;
     if (isWord(whole)) {
       list.Add(Lower(whole) + ", in breve", Source::Convention);

@@ -127,7 +127,7 @@ TEST_F(SuggestTest, ConventionsCoverTheWordsNoDictionaryDefines) {
 TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
   const std::set<std::string, std::less<>> vocabulary = {"EQUINO", "FIORAIA", "OMAGGIARE", "SGELARE",
                                                          "ANCORA", "URICA",  "STRITOLATORE",
-                                                         "RAVVALORO", "RAVVALORARE", "CASARE"};
+                                                         "RAVVALORO", "RAVVALORARE", "CASARE", "DALLO", "GRANE"};
   sources.isWord = [&](std::string_view word) { return vocabulary.count(word) != 0; };
   struct Case {
     const char* word;
@@ -141,6 +141,8 @@ TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
       {"URICHE", {"Plurale di urica (convenzione)"}},
       {"STRITOLATRICE", {"Femminile di stritolatore (convenzione)"}},
       {"EQUINE", {}},
+      {"DAL", {"Preposizione articolata (convenzione)"}},
+      {"GRAN", {"Grande, in breve (convenzione)"}},
       {"RAVVALORA", {"Voce del verbo ravvalorare (convenzione)"}},
   };
   for (const Case& test : cases) {
