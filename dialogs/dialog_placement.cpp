@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -202,6 +203,14 @@ void CentreOnScreen(QWidget& window) {
   const QSize outer = window.size().grownBy(FrameMargins(window));
   window.move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
   KeepOnScreen(window);
+}
+
+void PlaceAbove(QLabel& label, const QWidget& box) {
+  const int height = label.sizeHint().height();
+  const int bottom = box.y() - 1;
+  const int top = std::max(0, bottom - height);
+  label.setGeometry(label.x(), top, label.width(), bottom - top);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 }  // namespace dialogs

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QLabel;
 class QWidget;
 
 namespace dialogs {
@@ -31,5 +32,9 @@ void KeepOnScreen(QWidget& window);
 // than the screen first fits itself (FitOnScreen), and it stays wholly on
 // the screen (KeepOnScreen).
 void CentreOnScreen(QWidget& window);
+
+// Moves `label` (keeping its left edge and width) to end just above `box`,
+// as tall as its text needs, so that the box never covers a descender.
+void PlaceAbove(QLabel& label, const QWidget& box);
 
 }  // namespace dialogs

@@ -8,6 +8,8 @@
 #include "exchange_dialogs_texts.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/grid/new_crossword.h"
+#include "platform/keyboard_hand_back.h"
+#include "render/output_folder.h"
 #include "save_dialog_texts.h"
 
 namespace dialogs {
@@ -18,14 +20,15 @@ namespace texts = exchange_texts;
 std::filesystem::path HostPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // The crossword's own name with `extension`, in its folder; a new crossword
-// is proposed in the working folder.
+// is proposed in the working folder. A folder the user cannot write (the
+// installed samples) gives way to the documents folder.
 QString Proposal(const crossword::Program& program, const char* extension) {
   const QString current = QString::fromStdString(program.CurrentFile);
   if (current.isEmpty() || current == crossword::NewCrosswordName) {
-    return QDir::current().filePath(QString(texts::UnnamedProposal) + extension);
+    return QDir(render::OutputFolder(QDir::currentPath())).filePath(QString(texts::UnnamedProposal) + extension);
   }
   const QFileInfo info(current);
-  return info.dir().filePath(info.completeBaseName() + extension);
+  return QDir(render::OutputFolder(info.absolutePath())).filePath(info.completeBaseName() + extension);
 }
 
 bool Import(crossword::Program& program, QWidget* parent, const FileChooser& choose, const char* caption,
@@ -38,7 +41,8 @@ bool Import(crossword::Program& program, QWidget* parent, const FileChooser& cho
 }
 
 bool Export(crossword::Program& program, QWidget* parent, const FileChooser& choose, const char* caption,
-            const char* filter, const char* extension) {
+            const char* filter, crossword::ExchangeFormat format) {
+  const char* extension = crossword::InfoOf(format)->extensions.front().c_str();
   QString name = choose(parent, caption, Proposal(program, extension), filter, true);
   if (name.isEmpty()) {
     return false;
@@ -71,6 +75,8 @@ FileChooser QtFileChooser() {
     dialog.setLabelText(QFileDialog::FileType, texts::FileType);
     dialog.setLabelText(QFileDialog::Accept, forSaving ? texts::Save : texts::Open);
     dialog.setLabelText(QFileDialog::Reject, texts::Cancel);
+    // Without a window manager nobody else gives the keyboard back.
+    platform::TakeKeyboardWhileShown(dialog);
     const QFileInfo info(proposal);
     dialog.setDirectory(info.isDir() ? proposal : info.absolutePath());
     if (!info.isDir()) {
@@ -91,17 +97,30 @@ bool ImportPuz(crossword::Program& program, QWidget* parent, const FileChooser& 
   return Import(program, parent, choose, texts::ImportPuzCaption, texts::PuzFilter);
 }
 
+bool ImportXd(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
+  return Import(program, parent, choose, texts::ImportXdCaption, texts::XdFilter);
+}
+
+bool ImportJpz(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
+  return Import(program, parent, choose, texts::ImportJpzCaption, texts::JpzFilter);
+}
+
 bool ExportIpuz(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
-  return Export(program, parent, choose, texts::ExportIpuzCaption, texts::IpuzFilter, texts::IpuzExtension);
+  return Export(program, parent, choose, texts::ExportIpuzCaption, texts::IpuzFilter,
+                crossword::ExchangeFormat::Ipuz);
 }
 
 bool ExportPuz(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
-  return Export(program, parent, choose, texts::ExportPuzCaption, texts::PuzFilter, texts::PuzExtension);
+  return Export(program, parent, choose, texts::ExportPuzCaption, texts::PuzFilter, crossword::ExchangeFormat::Puz);
+}
+
+bool ExportXd(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
+  return Export(program, parent, choose, texts::ExportXdCaption, texts::XdFilter, crossword::ExchangeFormat::Xd);
 }
 
 bool ExportWebPage(crossword::Program& program, QWidget* parent, const FileChooser& choose) {
   return Export(program, parent, choose, texts::ExportWebPageCaption, texts::WebPageFilter,
-                texts::WebPageExtension);
+                crossword::ExchangeFormat::WebPage);
 }
 
 }  // namespace dialogs

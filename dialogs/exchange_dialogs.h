@@ -18,7 +18,7 @@ using FileChooser = std::function<QString(QWidget* parent, const QString& captio
 // manager too) with Italian labels; replacing a file is asked by the flows.
 FileChooser QtFileChooser();
 
-// The File menu's imports: the chosen ipuz or .puz file becomes a new
+// The File menu's imports: the chosen ipuz, .puz, XD or JPZ file becomes a new
 // crossword without a name (see crossword::ImportCrossword). True when the
 // crossword was replaced: the main window then reloads and redraws as after
 // a new crossword (the solver also restarts its clock). A refused file is
@@ -26,13 +26,17 @@ FileChooser QtFileChooser();
 // first, as before a new one.
 bool ImportIpuz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
 bool ImportPuz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
+bool ImportXd(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
+bool ImportJpz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
 
 // The File menu's exports of the open crossword, proposing its own name
-// with the format's extension in its folder; the extension is added when
+// with the format's extension in its folder (in the documents folder when
+// that cannot be written); the extension is added when
 // the name has none, and replacing a file is asked first. The crossword is
 // not changed. True when the file was written.
 bool ExportIpuz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
 bool ExportPuz(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
+bool ExportXd(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
 bool ExportWebPage(crossword::Program& program, QWidget* parent, const FileChooser& choose = QtFileChooser());
 
 }  // namespace dialogs

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
+#include <utility>
+
 namespace dialogs {
 namespace {
 
@@ -14,8 +16,13 @@ constexpr int PathRole = Qt::UserRole;
 }  // namespace
 
 FileLists::FileLists(QComboBox* drives, QListWidget* directories, QListWidget* files,
-                     crossword::MessagePort& messages, QObject* parent)
-    : QObject(parent), drives_(drives), directories_(directories), files_(files), messages_(messages) {
+                     crossword::MessagePort& messages, QObject* parent, QString pattern)
+    : QObject(parent),
+      drives_(drives),
+      directories_(directories),
+      files_(files),
+      messages_(messages),
+      pattern_(std::move(pattern)) {
   FillDrives();
   connect(drives_, &QComboBox::activated, this, &FileLists::OnDriveChosen);
   connect(directories_, &QListWidget::itemActivated, this,
@@ -96,13 +103,26 @@ void FileLists::RefreshFiles() {
   const QSignalBlocker blocker(files_);
   files_->clear();
   // Name filters match without regard to case, so "prova.tvg" is listed too.
-  files_->addItems(QDir(path_).entryList({"*.TVG"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  files_->addItems(QDir(path_).entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
   files_->setCurrentRow(-1);
 }
 
 QString FileLists::SelectedFile() const {
   const QListWidgetItem* item = files_->currentItem();
   return item != nullptr ? item->text() : QString();
+}
+
+bool FileLists::SelectFile(const QString& name) {
+  const QList<QListWidgetItem*> found = files_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (found.isEmpty()) {
+    const QSignalBlocker quiet(files_);
+    files_->setCurrentItem(nullptr);
+    return false;
+  }
+  if (files_->currentItem() != found.front()) {
+    files_->setCurrentItem(found.front());
+  }
+  return true;
 }
 
 bool FileLists::SelectFirstFile() {

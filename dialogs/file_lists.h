@@ -11,13 +11,13 @@ namespace dialogs {
 
 // The drive, directory and file lists of the open and save dialogs, kept in
 // step: drives are the mounted volumes' roots, directories the parents and
-// children of the folder shown, files its "*.TVG" files whatever the case of
-// their names.
+// children of the folder shown, files those matching `pattern` ("*.TVG" by
+// default) whatever the case of their names.
 class FileLists : public QObject {
   Q_OBJECT
  public:
   FileLists(QComboBox* drives, QListWidget* directories, QListWidget* files, crossword::MessagePort& messages,
-            QObject* parent);
+            QObject* parent, QString pattern = "*.TVG");
 
   // The folder the lists show.
   QString Path() const { return path_; }
@@ -29,6 +29,9 @@ class FileLists : public QObject {
   QString SelectedFile() const;
   // Selects the first file, if any; false when the list is empty.
   bool SelectFirstFile();
+  // Selects the file named `name` exactly, as fileSelected tells; false,
+  // with no file selected and nothing told, when the list has no such file.
+  bool SelectFile(const QString& name);
 
  signals:
   // The selected file changed (also to none).
@@ -47,6 +50,7 @@ class FileLists : public QObject {
   QListWidget* files_;
   crossword::MessagePort& messages_;
   QString path_;
+  QString pattern_;
 };
 
 }  // namespace dialogs

@@ -12,17 +12,15 @@
 #include "font_dialog_texts.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
+#include "platform/twips.h"
 
 namespace dialogs {
 namespace {
 
 namespace texts = font_dialog_texts;
 
-constexpr int TwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
-}
+using platform::TwipsPerPixel;
+using platform::Twips;
 
 QFont SansSerif(double points, bool bold = false, bool italic = false) {
   QFont font;

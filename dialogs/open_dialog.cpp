@@ -19,6 +19,7 @@
 #include "platform/keyboard_hand_back.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/twips.h"
 #include "render/grid_painter.h"
 
 namespace dialogs {
@@ -27,11 +28,8 @@ namespace {
 namespace texts = open_texts;
 using crossword::RoundHalfEven;
 
-constexpr int TwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
-}
+using platform::TwipsPerPixel;
+using platform::Twips;
 
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
@@ -125,6 +123,7 @@ Form2::Form2(crossword::Program& program, std::function<void()> handBack, QWidge
     connect(lists_, &FileLists::folderChanged, this, [](const QString& folder) { QDir::setCurrent(folder); });
   }
   connect(lists_, &FileLists::fileSelected, this, &Form2::Preview);
+  connect(Text1, &QLineEdit::textEdited, this, &Form2::PreviewTypedName);
   connect(lists_, &FileLists::fileActivated, this, &Form2::Ok);
   connect(ok, &QToolButton::clicked, this, &Form2::Ok);
   connect(cancel, &QToolButton::clicked, this, &Form2::Cancel);
@@ -171,6 +170,15 @@ QString Form2::HeaderSummary() const { return Panel3D1->text(); }
 void Form2::ClearPreview() {
   preview_.fill(Qt::white);
   Picture1->setPixmap(QPixmap::fromImage(preview_));
+}
+
+void Form2::PreviewTypedName(const QString& typed) {
+  if (lists_->SelectFile(typed)) {
+    return;
+  }
+  ClearPreview();
+  Panel3D1->setText(QString());
+  Label2->setText(texts::PreviewLabel);
 }
 
 void Form2::Preview(const QString& name) {

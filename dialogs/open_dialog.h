@@ -52,6 +52,9 @@ class Form2 : public platform::SideWindow {
 
  private:
   void ClearPreview();
+  // The preview follows a name typed into the box: the file of that name
+  // in the list, or nothing (no message while typing).
+  void PreviewTypedName(const QString& typed);
 
   crossword::Program& program_;
   QLineEdit* Text1 = nullptr;

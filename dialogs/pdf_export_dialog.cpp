@@ -10,6 +10,7 @@
 #include "file_lists.h"
 #include "pdf_export_dialog_texts.h"
 #include "platform/dialog_keys.h"
+#include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
 #include "render/pdf_file.h"
 #include "render/pdf_texts.h"
@@ -58,20 +59,24 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   contentLabel->setVisible(editor);
   Combo1->setVisible(editor);
 
-  (new QLabel(save_texts::NameLabel, this))->setGeometry(57, shift + 30, 64, 16);
+  auto* nameLabel = new QLabel(save_texts::NameLabel, this);
+  nameLabel->setGeometry(57, shift + 30, 64, 16);
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
   Text1->setGeometry(12, shift + 42, 163, 19);
   auto* files = new QListWidget(this);
   files->setObjectName("File1");
   files->setGeometry(12, shift + 72, 163, 171);
-  (new QLabel(save_texts::DirectoryLabel, this))->setGeometry(252, shift + 30, 58, 13);
+  auto* directoryLabel = new QLabel(save_texts::DirectoryLabel, this);
+  directoryLabel->setGeometry(252, shift + 30, 58, 13);
   auto* directories = new QListWidget(this);
   directories->setObjectName("Dir1");
   directories->setGeometry(189, shift + 42, 190, 107);
   auto* drives = new QComboBox(this);
   drives->setObjectName("Drive1");
   drives->setGeometry(189, shift + 162, 190, 21);
+  PlaceAbove(*nameLabel, *Text1);
+  PlaceAbove(*directoryLabel, *directories);
   auto* ok = new platform::SSCommand("Command3D1", this);
   ok->setText(save_texts::Ok);
   ok->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -81,11 +86,12 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   cancel->setToolButtonStyle(Qt::ToolButtonTextOnly);
   cancel->setGeometry(300, shift + 222, 76, 25);
 
-  lists_ = new FileLists(drives, directories, files, program_.Messages, this);
-  // The list shows the folder's crosswords: picking one proposes its page.
+  // The list shows the folder's pages, as a save dialog shows what it writes.
+  lists_ = new FileLists(drives, directories, files, program_.Messages, this,
+                         QString("*") + render::pdf_texts::Extension);
   connect(lists_, &FileLists::fileSelected, this, [this](const QString& name) {
     if (!name.isEmpty()) {
-      Text1->setText(WithPdfExtension(name));
+      Text1->setText(name);
     }
   });
   connect(lists_, &FileLists::fileActivated, this, &PdfExportDialog::Ok);
@@ -93,6 +99,7 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
   auto* keys = new platform::DialogKeys([this] { Ok(); }, [this] { reject(); }, this);
   keys->Watch({Text1, files, Combo1});
+  platform::TakeKeyboardWhileShown(*this, Text1);
 
   const QString proposed = render::PdfBesideCrossword(program_);
   lists_->SetPath(QFileInfo(proposed).absolutePath());

@@ -14,18 +14,17 @@
 #include "platform/dialog_keys.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"
+#include "platform/twips.h"
 #include "platform/windows1252_validator.h"
+#include "render/output_folder.h"
 #include "save_dialog_texts.h"
 
 namespace dialogs {
 namespace {
 
 namespace texts = save_texts;
-constexpr int TwipsPerPixel = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-  return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
-}
+using platform::TwipsPerPixel;
+using platform::Twips;
 
 }  // namespace
 
@@ -43,20 +42,24 @@ TravoSav::TravoSav(crossword::Program& program, QWidget* parent) : QDialog(paren
   Text2->setObjectName("Text2");
   Text2->setGeometry(Twips(2115, 45, 3570, 285));
   Text2->setValidator(new platform::Windows1252Validator(Text2));
-  (new QLabel(texts::NameLabel, this))->setGeometry(Twips(855, 450, 960, 240));
+  auto* nameLabel = new QLabel(texts::NameLabel, this);
+  nameLabel->setGeometry(Twips(855, 450, 960, 240));
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
   Text1->setGeometry(Twips(180, 630, 2445, 285));
   File1 = new QListWidget(this);
   File1->setObjectName("File1");
   File1->setGeometry(Twips(180, 1080, 2445, 2565));
-  (new QLabel(texts::DirectoryLabel, this))->setGeometry(Twips(3780, 450, 870, 195));
+  auto* directoryLabel = new QLabel(texts::DirectoryLabel, this);
+  directoryLabel->setGeometry(Twips(3780, 450, 870, 195));
   auto* dir1 = new QListWidget(this);
   dir1->setObjectName("Dir1");
   dir1->setGeometry(Twips(2835, 630, 2850, 1605));
   auto* drive1 = new QComboBox(this);
   drive1->setObjectName("Drive1");
   drive1->setGeometry(Twips(2835, 2430, 2850, 315));
+  PlaceAbove(*nameLabel, *Text1);
+  PlaceAbove(*directoryLabel, *dir1);
   auto* ok = new platform::SSCommand("Command3D1", this);
   ok->setText(texts::Ok);
   ok->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -88,8 +91,17 @@ TravoSav::TravoSav(crossword::Program& program, QWidget* parent) : QDialog(paren
 
 void TravoSav::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Text1->setText(program_.CurrentFile.empty() ? QString(texts::ProposedName)
-                                              : QString::fromStdString(program_.CurrentFile));
+  QString proposal =
+      program_.CurrentFile.empty() ? QString(texts::ProposedName) : QString::fromStdString(program_.CurrentFile);
+  // A crossword from a folder the user cannot write (an installed sample) is
+  // offered under its own name in the documents folder. A folder that is
+  // gone is shown as it was, so that the user sees the name.
+  const QFileInfo proposed(proposal);
+  const QString folder = proposed.isAbsolute() ? proposed.absolutePath() : lists_->Path();
+  if (render::OutputFolder(folder) != folder && lists_->SetPath(render::DocumentsFolder())) {
+    proposal = proposed.fileName();
+  }
+  Text1->setText(proposal);
   Text2->setFocus();
   Text2->selectAll();
 }

@@ -201,7 +201,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   const FillResult& result = outcome.result;
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled) {
     ApplyFill(program, result.rows);
-    program.ToolMode = 0;
+    program.ToolMode = crossword::ToolMode::None;
     program.Modified = true;
     ReloadThroughScratch(program);
     return;

@@ -38,26 +38,6 @@ constexpr frame::FrameTexts WindowTexts{texts::DesignCaption, texts::PanelDesign
                                         texts::LogoFile,      texts::AboutTitle,         texts::AboutText,
                                         ":/icons/about.png",  texts::NewCrosswordFile};
 
-// Left to right; Command3D15 takes the place of the editing buttons during
-// the print preview.
-constexpr platform::ToolbarButton Toolbar[] = {
-    {9, 180, 375, "Nuovo cruciverba ", " Nuovo cruciverba ", "nuovo", true},
-    {10, 540, 375, "Apri cruciverba ", " Apri cruciverba ", "apri", true},
-    {11, 900, 390, "Salva cruciverba ", " Salva cruciverba ", "salva", false},
-    {2, 1440, 375, "Stampa cruciverba ", " Stampa cruciverba ", "stampa", false},
-    {14, 1800, 375, " Anteprima di Stampa ", " Anteprima di Stampa ", "anteprima", false},
-    {3, 2430, 390, "Aggiunge colonna ", " Aggiunge colonna ", "aggiungi_colonna", false},
-    {4, 2790, 375, "Toglie colonna ", " Toglie colonna ", "togli_colonna", false},
-    {5, 3240, 375, "Aggiunge riga ", " Aggiunge riga ", "aggiungi_riga", false},
-    {6, 3600, 390, "Toglie riga ", " Toglie riga ", "togli_riga", false},
-    {7, 4095, 390, "Mette casella nera ", " Mette casella nera ", "casella_nera", false},
-    {8, 4455, 375, "Mette casella bianca ", " Mette casella bianca ", "casella_bianca", false},
-    {1, 5085, 375, "Estrazione autom. parole ", " Estrazione autom. parole ", "estrazione", false},
-    {13, 5625, 375, "Tabella parole/definizioni ", " Tabella parole/definizioni ", "tabella", false},
-    {12, 6030, 375, "Edit parole/definizioni ", " Edit parole/definizioni ", "edit_parola", false},
-    {15, 2430, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
-};
-
 }  // namespace
 
 Form1::Form1(crossword::Program& program, StartOptions options)
@@ -66,72 +46,177 @@ Form1::Form1(crossword::Program& program, StartOptions options)
 }
 
 void Form1::BuildCommands() {
-  BuildToolbar(Toolbar, {
-                            {9, [this] { New(); }},
-                            {10, [this] { Open(); }},
-                            {11, [this] { Save(); }},
-                            {2, [this] { PrintCrossword(); }},
-                            {14, [this] { ShowPreview(); }},
-                            {3, [this] { RunSizeChange(SizeChange::AddColumn); }},
-                            {4, [this] { RunSizeChange(SizeChange::RemoveColumn); }},
-                            {5, [this] { RunSizeChange(SizeChange::AddRow); }},
-                            {6, [this] { RunSizeChange(SizeChange::RemoveRow); }},
-                            {7, [this] { SelectBlackTool(); }},
-                            {8, [this] { SelectWhiteTool(); }},
-                            {1, [this] { ExtractWords(); }},
-                            {13, [this] { ShowWordsTable(); }},
-                            {12, [this] { SelectWordMode(); }},
-                            {15, [this] { ClosePreview(); }},
-                        });
+  using frame::InPreview;
+  constexpr const char* EditMenu = "MenuEdit";
+  constexpr const char* UtilitiesMenu = "MenuUtiliti";
+  constexpr const char* HelpMenu = "MenuHelp";
   const auto fromMenu = [this](SizeChange change) {
     return [this, change] {
       SetPointer(platform::PointerDefault);
       RunSizeChange(change);
     };
   };
-  AddFileMenu({{"MenuNuovo", "&Nuovo", QKeySequence("Ctrl+U"), [this] { New(); }}});
-  QMenu* edit =
-      AddMenu("&Edit", "MenuEdit",
-              {{"MenuAnnulla", "Annulla", QKeySequence("Ctrl+Z"), [this] { Undo(); }},
-               {"MenuRipeti", "Ripeti", QKeySequence("Ctrl+Y"), [this] { Redo(); }},
-               {nullptr, nullptr, {}, {}},
-               {"MenuAC", "Aggiungi &Colonna", {}, fromMenu(SizeChange::AddColumn)},
-               {"MenuAR", "Aggiungi &Riga", {}, fromMenu(SizeChange::AddRow)},
-               {"MenuTC", "Togli C&olonna", {}, fromMenu(SizeChange::RemoveColumn)},
-               {"MenuTR", "Togli R&iga", {}, fromMenu(SizeChange::RemoveRow)},
-               {nullptr, nullptr, {}, {}},
-               {"MenuCN", "Metti casella &Nera ", QKeySequence("Ctrl+N"), [this] { SelectBlackTool(); }},
-               {"MenuCB", "Metti casella &Bianca", QKeySequence("Ctrl+B"), [this] { SelectWhiteTool(); }},
-               {"MenuSimmetria", "Simmetria", {}, [] {}},
-               {nullptr, nullptr, {}, {}},
-               {"MenuDef", "&Edit parola/definizione", QKeySequence("Ctrl+D"), [this] { SelectWordMode(); }},
-               {"MenuParole", "&Tabella Parole/Definizioni ...", QKeySequence("Ctrl+W"),
-                [this] { ShowWordsTable(); }}});
-  QMenu* utilities =
-      AddMenu("&Utilita'", "MenuUtiliti",
-              {{"MenuFont",
-                "Scegli &Font ...",
-                {},
-                [this] {
-                  program_.ToolMode = 0;
-                  ChooseFont();
-                }},
-               {nullptr, nullptr, {}, {}},
-               {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }},
-               {nullptr, nullptr, {}, {}},
-               {"MenuRiempi", texts::CompleteFillItem, QKeySequence("Ctrl+R"),
-                [this] { RunCompleteFill(program_, *Canvas(), this); }},
-               {"MenuArchivio", texts::ArchiveItem, {}, [this] { dialogs::ShowDefinitionArchive(program_, this); }}});
-  platform::AddVocabularyMenu(*utilities, program_);
-  AddMenu("&Help", "MenuHelp",
-          {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
-           {nullptr, nullptr, {}, {}},
-           {"MenuInfo", "&Info su Quadrivo ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
-  Action("MenuRipeti")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
-  Action("MenuSimmetria")->setCheckable(true);
+  const auto fromButton = [this](SizeChange change) { return [this, change] { RunSizeChange(change); }; };
+
+  frame::CommandTable commands{
+      {.menu = frame::FileMenu,
+       .name = "MenuNuovo",
+       .caption = "&Nuovo",
+       .shortcuts = "Ctrl+U",
+       .button = {9, 180, 375, "nuovo"},
+       .strip = "Nuovo cruciverba ",
+       .hint = " Nuovo cruciverba ",
+       .run = [this] { New(); }},
+  };
+  for (frame::Command& command : FileCommands({.open = {10, 540, 375, "apri"},
+                                               .save = {11, 900, 390, "salva"},
+                                               .print = {2, 1440, 375, "stampa"},
+                                               .preview = {14, 1800, 375, "anteprima"},
+                                               .closePreview = {15, 2430, 1590}})) {
+    commands.push_back(std::move(command));
+  }
+  // The editor's own rows, in the order of their menus (a button's place is
+  // its own); the size changes from the menu reset the pointer first, their
+  // buttons do not.
+  const frame::Command editing[] = {
+      {.menu = EditMenu, .name = "MenuAnnulla", .caption = "Annulla", .shortcuts = "Ctrl+Z", .run = [this] { Undo(); }},
+      {.menu = EditMenu,
+       .name = "MenuRipeti",
+       .caption = "Ripeti",
+       .shortcuts = "Ctrl+Y; Ctrl+Shift+Z",
+       .run = [this] { Redo(); }},
+      {.menu = EditMenu},
+      {.menu = EditMenu,
+       .name = "MenuAC",
+       .caption = "Aggiungi &Colonna",
+       .button = {3, 2430, 390, "aggiungi_colonna"},
+       .strip = "Aggiunge colonna ",
+       .hint = " Aggiunge colonna ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = fromMenu(SizeChange::AddColumn),
+       .click = fromButton(SizeChange::AddColumn)},
+      {.menu = EditMenu,
+       .name = "MenuAR",
+       .caption = "Aggiungi &Riga",
+       .button = {5, 3240, 375, "aggiungi_riga"},
+       .strip = "Aggiunge riga ",
+       .hint = " Aggiunge riga ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = fromMenu(SizeChange::AddRow),
+       .click = fromButton(SizeChange::AddRow)},
+      {.menu = EditMenu,
+       .name = "MenuTC",
+       .caption = "Togli C&olonna",
+       .button = {4, 2790, 375, "togli_colonna"},
+       .strip = "Toglie colonna ",
+       .hint = " Toglie colonna ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = fromMenu(SizeChange::RemoveColumn),
+       .click = fromButton(SizeChange::RemoveColumn)},
+      {.menu = EditMenu,
+       .name = "MenuTR",
+       .caption = "Togli R&iga",
+       .button = {6, 3600, 390, "togli_riga"},
+       .strip = "Toglie riga ",
+       .hint = " Toglie riga ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = fromMenu(SizeChange::RemoveRow),
+       .click = fromButton(SizeChange::RemoveRow)},
+      {.menu = EditMenu,
+       .name = "MenuCapovolgi",
+       .caption = texts::MirrorGridItem,
+       .button = {16, 6660, 375, "capovolgi"},
+       .strip = texts::MirrorGridStrip,
+       .hint = texts::MirrorGridHint,
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run =
+           [this] {
+             HideHint();
+             crossword::MirrorGrid(program_);
+           }},
+      {.menu = EditMenu},
+      {.menu = EditMenu,
+       .name = "MenuCN",
+       .caption = "Metti casella &Nera ",
+       .shortcuts = "Ctrl+N",
+       .button = {7, 4095, 390, "casella_nera"},
+       .strip = "Mette casella nera ",
+       .hint = " Mette casella nera ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = [this] { SelectBlackTool(); }},
+      {.menu = EditMenu,
+       .name = "MenuCB",
+       .caption = "Metti casella &Bianca",
+       .shortcuts = "Ctrl+B",
+       .button = {8, 4455, 375, "casella_bianca"},
+       .strip = "Mette casella bianca ",
+       .hint = " Mette casella bianca ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = [this] { SelectWhiteTool(); }},
+      {.menu = EditMenu, .name = "MenuSimmetria", .caption = "Simmetria", .checkable = true},
+      {.menu = EditMenu},
+      {.button = {1, 5085, 375, "estrazione"},
+       .strip = "Estrazione autom. parole ",
+       .hint = " Estrazione autom. parole ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = [this] { ExtractWords(); }},
+      {.menu = EditMenu,
+       .name = "MenuDef",
+       .caption = "&Edit parola/definizione",
+       .shortcuts = "Ctrl+D",
+       .button = {12, 6030, 375, "edit_parola"},
+       .strip = "Edit parole/definizioni ",
+       .hint = " Edit parole/definizioni ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = [this] { SelectWordMode(); }},
+      {.menu = EditMenu,
+       .name = "MenuParole",
+       .caption = "&Tabella Parole/Definizioni ...",
+       .shortcuts = "Ctrl+W",
+       .button = {13, 5625, 375, "tabella"},
+       .strip = "Tabella parole/definizioni ",
+       .hint = " Tabella parole/definizioni ",
+       .needsCrossword = true,
+       .preview = InPreview::Hidden,
+       .run = [this] { ShowWordsTable(); }},
+      FontCommand(UtilitiesMenu, [this] { program_.ToolMode = crossword::ToolMode::None; }),
+      {.menu = UtilitiesMenu},
+      {.menu = UtilitiesMenu,
+       .name = "MenuSaveWMF",
+       .caption = "Salva schema su immagine BMP ...",
+       .run = [this] { ExportGridBitmap(); }},
+      {.menu = UtilitiesMenu},
+      {.menu = UtilitiesMenu,
+       .name = "MenuRiempi",
+       .caption = texts::CompleteFillItem,
+       .shortcuts = "Ctrl+R",
+       .run = [this] { RunCompleteFill(program_, *Canvas(), this); }},
+      {.menu = UtilitiesMenu, .name = "MenuArchivio", .caption = texts::ArchiveItem, .run = [this] { dialogs::ShowDefinitionArchive(program_, this); }},
+      {.menu = HelpMenu, .name = "MenuAiuto", .caption = "&Aiuto", .shortcuts = "F1", .run = [this] { Help(); }},
+      {.menu = HelpMenu},
+      {.menu = HelpMenu,
+       .name = "MenuInfo",
+       .caption = "&Info su Quadrivo ...",
+       .shortcuts = "F4",
+       .run = [this] { About(); }},
+  };
+  commands.insert(commands.end(), std::begin(editing), std::end(editing));
+  InstallCommands({{frame::FileMenu, "&File"},
+                 {EditMenu, "&Edit", true, true},
+                 {UtilitiesMenu, "&Utilita'", true, true},
+                 {HelpMenu, "&Help"}},
+                std::move(commands));
+  platform::AddVocabularyMenu(*Menu(UtilitiesMenu), program_);
   undo_->SetActions(Action("MenuAnnulla"), Action("MenuRipeti"));
-  SetOpenCrosswordCommands({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14}, {edit, utilities});
-  SetPreviewCommands({1, 3, 4, 5, 6, 7, 8, 12, 13}, {edit, utilities});
 }
 
 void Form1::New() {
@@ -152,7 +237,7 @@ void Form1::Help() {
     program_.Messages.Tell(texts::HelpMissing, crossword::MessageIcon::Question);
     return;
   }
-  if (program_.ToolMode == -1) {
+  if (program_.ToolMode == crossword::ToolMode::Preview) {
     ClosePreview();
   }
 }
@@ -170,19 +255,19 @@ void Form1::RunSizeChange(SizeChange change) {
 }
 
 void Form1::SelectBlackTool() {
-  if (program_.ToolMode == -1) {
+  if (program_.ToolMode == crossword::ToolMode::Preview) {
     RedrawGrid();
   }
-  program_.ToolMode = 7;
+  program_.ToolMode = crossword::ToolMode::BlackCells;
   SetPointer(platform::PointerIcon);
   SetStatus(texts::BlackToolStatus);
 }
 
 void Form1::SelectWhiteTool() {
-  if (program_.ToolMode == -1) {
+  if (program_.ToolMode == crossword::ToolMode::Preview) {
     RedrawGrid();
   }
-  program_.ToolMode = 8;
+  program_.ToolMode = crossword::ToolMode::WhiteCells;
   SetPointer(platform::PointerCross);
   SetStatus(texts::WhiteToolStatus);
 }
@@ -190,7 +275,7 @@ void Form1::SelectWhiteTool() {
 void Form1::SelectWordMode() {
   SetPointer(platform::PointerDefault);
   RedrawGrid();
-  program_.ToolMode = 1;
+  program_.ToolMode = crossword::ToolMode::Words;
 }
 
 void Form1::Undo() {
@@ -221,7 +306,7 @@ void Form1::OnFileWritten() { undo_->FileWritten(); }
 
 void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
   const int pointer = program_.MousePointer;
-  if (pointer != platform::PointerCross && pointer != platform::PointerIcon && program_.ToolMode != 1) {
+  if (pointer != platform::PointerCross && pointer != platform::PointerIcon && program_.ToolMode != crossword::ToolMode::Words) {
     return;
   }
   const auto cell = crossword::CellAtPoint(program_, x, y);
@@ -260,7 +345,7 @@ void Form1::GridMouseMove(int x, int y) {
     SetStatus(texts::BlackHoverStatus);
     return;
   }
-  if (program_.ToolMode != 1 || !HasCrossword()) {
+  if (program_.ToolMode != crossword::ToolMode::Words || !HasCrossword()) {
     SetStatus(texts::IdleStatus);
     HideHint();
     return;
@@ -277,7 +362,7 @@ void Form1::ExtractWords() {
 }
 
 void Form1::ShowWordsTable() {
-  program_.ToolMode = 20;
+  program_.ToolMode = crossword::ToolMode::WordsTable;
   HideHint();
   SetPointer(platform::PointerDefault);
   TravoBro table(program_, this);
@@ -287,7 +372,7 @@ void Form1::ShowWordsTable() {
 
 void Form1::ExportGridBitmap() {
   render::ExportGridBitmap(
-      program_, Canvas()->Image(), LastBitmapName,
+      program_, Canvas()->Image(), lastBitmapName_,
       Options().workingDirectory.isEmpty() ? Options().programDirectory : Options().workingDirectory);
 }
 

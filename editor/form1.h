@@ -40,7 +40,7 @@ class Form1 : public frame::MainFrame {
   bool SymmetryOn() const;
   // Command3D1: fills the grid from the vocabulary, asking first.
   void ExtractWords();
-  // Command3D13 and MenuParole: ToolMode 20, then the words table.
+  // Command3D13 and MenuParole: ToolMode WordsTable, then the words table.
   void ShowWordsTable();
   // MenuSaveWMF: the window's image (the page while previewed) as a BMP.
   void ExportGridBitmap();
@@ -64,7 +64,7 @@ class Form1 : public frame::MainFrame {
   platform::HelpViewer* helpViewer_ = nullptr;
   UndoCommands* undo_ = nullptr;
   // Proposed by the next bitmap export; empty until the first.
-  std::string LastBitmapName;
+  std::string lastBitmapName_;
 };
 
 }  // namespace editor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cruciverba/version.h"
+
 // Every text of the editor's main window, as the user sees it.
 namespace editor::form1_texts {
 
@@ -25,6 +27,11 @@ inline constexpr const char* WhiteHoverStatus = " Mette casella bianca ";
 inline constexpr const char* BlackHoverLabel = " Casella nera ";
 inline constexpr const char* BlackHoverStatus = "Mette casella nera ";
 
+// Edit menu: the grid mirrored left to right.
+inline constexpr const char* MirrorGridItem = "Capo&volgi griglia";
+inline constexpr const char* MirrorGridStrip = "Capovolge griglia ";
+inline constexpr const char* MirrorGridHint = " Capovolge griglia ";
+
 // Utilita' menu.
 inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";
 inline constexpr const char* ArchiveItem = "Archivio &definizioni ...";
@@ -32,7 +39,7 @@ inline constexpr const char* ArchiveItem = "Archivio &definizioni ...";
 // About box.
 inline constexpr const char* AboutTitle = "Info su Quadrivo";
 inline constexpr const char* AboutText =
-    "<b>Quadrivo</b> 1.00<br>Editor di cruciverba<br><br>Disegna lo schema, scrivi parole e definizioni,<br>"
+    "<b>Quadrivo</b> " CRUCIVERBA_VERSION "<br>Editor di cruciverba<br><br>Disegna lo schema, scrivi parole e definizioni,<br>"
     "cerca nel vocabolario, stampa e salva i tuoi cruciverba.";
 
 }  // namespace editor::form1_texts

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_placement.h"
 #include "dialogs/suggestion_list.h"
 #include "dialogs/travo_def.h"
 #include "model/history/commit.h"
@@ -20,6 +21,7 @@
 #include "platform/keyboard_hand_back.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
+#include "platform/upper_case_typing.h"
 #include "render/grid_painter.h"
 #include "render/redraw_grid.h"
 #include "suggestion_review.h"
@@ -119,9 +121,12 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   CommandSuggestAll->setText(texts::SuggestAll);
   connect(CommandSuggestAll, &QToolButton::clicked, this, &TravoBro::SuggestAll);
 
-  // The whole screen.
+  // The screen's available area, as the main window takes it, so that no
+  // panel covers the definition box; the window manager's frame (as around
+  // the main window) inside that area too.
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  setGeometry(area.marginsRemoved(dialogs::FrameMargins(*this)));
   LayOut();
   BuildRows();
   connect(Gitter1, &QTableWidget::currentCellChanged, this,
@@ -443,12 +448,8 @@ bool TravoBro::eventFilter(QObject* watched, QEvent* event) {
       LeaveDefinitionBox();
     }
   }
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    if (typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z') {
-      Text1->insert(typed.toUpper());
-      return true;
-    }
+  if (watched == Text1 && platform::TypeUpperCase(*Text1, event)) {
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPixmap>
@@ -26,10 +27,14 @@
 #include "platform/about_box.h"
 #include "platform/classic_look.h"
 #include "platform/hint_strip.h"
+#include "platform/menu_items.h"
 #include "platform/persistent_canvas.h"
 #include "platform/program_start.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
+#include "platform/toolbar.h"
+#include "platform/twips.h"
+#include "platform/unsaved_crosswords.h"
 #include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
@@ -37,9 +42,10 @@
 namespace frame {
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int ButtonTop = 1;
-constexpr int CloseButton = 15;
+// Picture1's design size, until the logo gives its own.
+constexpr int LogoWidthTwips = 3525;
+constexpr int LogoHeightTwips = 2850;
 
 bool IsToolPointer(int pointer) {
   return pointer == platform::PointerCross || pointer == platform::PointerIcon;
@@ -59,9 +65,9 @@ MainFrame::MainFrame(crossword::Program& program, StartOptions options, const Fr
   platform::UseClassicLook(*this);
   strip_ = new platform::HintStrip(canvas_, texts_.panelCaption);
 
-  Picture1 = new QLabel(canvas_);
-  Picture1->setObjectName("Picture1");
-  Picture1->resize(3525 / TwipsPerPixel, 2850 / TwipsPerPixel);
+  logo_ = new QLabel(canvas_);
+  logo_->setObjectName("Picture1");
+  logo_->resize(platform::Pixels(LogoWidthTwips), platform::Pixels(LogoHeightTwips));
 
   connect(canvas_, &platform::PersistentCanvas::mousePressed, this,
           [this](Qt::MouseButton button, int x, int y) { GridMouseDown(button, x, y); });
@@ -83,115 +89,171 @@ MainFrame::~MainFrame() {
   }
 }
 
-void MainFrame::BuildToolbar(std::span<const platform::ToolbarButton> toolbar, const Clicks& clicks) {
-  toolbar_ = toolbar;
-  for (const auto& entry : toolbar) {
-    auto* button = platform::MakeToolbarButton(canvas_, entry, ButtonTop);
-    commands_[entry.number] = button;
-    connect(button, &platform::SSCommand::mouseMoved, this,
-            [this, number = entry.number] { ShowHoverHelp(number); });
+void MainFrame::InstallCommands(const std::vector<TopMenu>& menus, CommandTable commands) {
+  for (const TopMenu& entry : menus) {
+    QMenu* menu = menuBar()->addMenu(entry.title);
+    menu->setObjectName(entry.name);
+    menus_.emplace_back(entry, menu);
   }
-  for (const auto& [number, run] : clicks) {
-    connect(commands_[number], &QToolButton::clicked, this, run);
+  commands_.reserve(commands.size());
+  for (Command& command : commands) {
+    AddCommand(std::move(command));
   }
   strip_->Label()->raise();
 }
 
-QMenu* MainFrame::AddMenu(const char* title, const char* objectName,
-                          std::initializer_list<platform::MenuItem> items) {
-  QMenu* menu = menuBar()->addMenu(title);
-  menu->setObjectName(objectName);
-  platform::AddMenuItems(*menu, items);
-  return menu;
+void MainFrame::AddCommand(Command command) {
+  PlacedCommand& placed = commands_.emplace_back(PlacedCommand{std::move(command)});
+  const Command& row = placed.command;
+  if (row.menu != nullptr) {
+    QMenu* menu = Menu(row.menu);
+    Q_ASSERT_X(menu != nullptr, "MainFrame::AddCommand", "a row names a menu the window does not have");
+    placed.action = platform::AddMenuItem(*menu, row.name, row.caption, row.shortcuts);
+    placed.action->setCheckable(row.checkable);
+    if (row.run) {
+      connect(placed.action, &QAction::triggered, this, row.run);
+    }
+  }
+  if (row.button.number == 0) {
+    return;
+  }
+  placed.button = platform::MakeToolbarButton(canvas_, row.button, row.caption, ButtonTop);
+  placed.button->setVisible(!row.needsCrossword && row.preview != InPreview::Only);
+  if (row.preview == InPreview::Only) {
+    previewCloser_ = placed.button;
+  }
+  connect(placed.button, &platform::SSCommand::mouseMoved, this,
+          [this, index = commands_.size() - 1] { ShowHoverHelp(commands_[index]); });
+  connect(placed.button, &QToolButton::clicked, this, row.click ? row.click : row.run);
 }
 
-QMenu* MainFrame::AddFileMenu(std::initializer_list<platform::MenuItem> leading) {
-  QMenu* menu = AddMenu("&File", "MenuFile", leading);
-  platform::AddMenuItems(*menu, {OpenItem(),
-                                 SaveItem(),
-                                 SaveAsItem(),
-                                 {nullptr, nullptr, {}, {}},
-                                 ImportIpuzItem(),
-                                 ImportPuzItem(),
-                                 ExportIpuzItem(),
-                                 ExportPuzItem(),
-                                 ExportWebPageItem(),
-                                 ExportPdfItem(),
-                                 {"Meno3", nullptr, {}, {}},
-                                 PreviewItem(),
-                                 PrintItem(),
-                                 {"MenuMeno2", nullptr, {}, {}},
-                                 ExitItem()});
-  Meno3 = findChild<QAction*>("Meno3");
-  return menu;
+CommandTable MainFrame::FileCommands(const SharedButtons& buttons) {
+  const auto closingPreview = [this](void (MainFrame::*then)()) {
+    return [this, then] {
+      if (PreviewShown()) {
+        ClosePreview();
+      }
+      strip_->HideHint();
+      (this->*then)();
+    };
+  };
+  const auto importing = [this](Importer import) { return [this, import] { Import(import); }; };
+  return {
+      {.menu = FileMenu,
+       .name = "MenuApri",
+       .caption = "&Apri ...",
+       .shortcuts = "F3",
+       .button = buttons.open,
+       .strip = "Apri cruciverba ",
+       .hint = " Apri cruciverba ",
+       .run = [this] { Open(); }},
+      {.menu = FileMenu,
+       .name = "MenuSalva",
+       .caption = "&Salva",
+       .shortcuts = "Ctrl+S",
+       .button = buttons.save,
+       .strip = "Salva cruciverba ",
+       .hint = " Salva cruciverba ",
+       .needsCrossword = true,
+       .hoverKeepsPointer = true,
+       .run = [this] { Save(); }},
+      {.menu = FileMenu,
+       .name = "MenuSalvaCN",
+       .caption = "Salva &Con nome ...",
+       .needsCrossword = true,
+       .run = [this] { SaveAs(); }},
+      {.menu = FileMenu},
+      {.menu = FileMenu,
+       .name = "MenuImportaIpuz",
+       .caption = dialogs::exchange_texts::MenuImportIpuz,
+       .run = importing([](crossword::Program& program, QWidget* parent) {
+         return dialogs::ImportIpuz(program, parent);
+       })},
+      {.menu = FileMenu,
+       .name = "MenuImportaPuz",
+       .caption = dialogs::exchange_texts::MenuImportPuz,
+       .run = importing([](crossword::Program& program, QWidget* parent) {
+         return dialogs::ImportPuz(program, parent);
+       })},
+      {.menu = FileMenu,
+       .name = "MenuImportaXd",
+       .caption = dialogs::exchange_texts::MenuImportXd,
+       .run = importing([](crossword::Program& program, QWidget* parent) {
+         return dialogs::ImportXd(program, parent);
+       })},
+      {.menu = FileMenu,
+       .name = "MenuImportaJpz",
+       .caption = dialogs::exchange_texts::MenuImportJpz,
+       .run = importing([](crossword::Program& program, QWidget* parent) {
+         return dialogs::ImportJpz(program, parent);
+       })},
+      {.menu = FileMenu,
+       .name = "MenuEsportaIpuz",
+       .caption = dialogs::exchange_texts::MenuExportIpuz,
+       .needsCrossword = true,
+       .run = [this] { dialogs::ExportIpuz(program_, this); }},
+      {.menu = FileMenu,
+       .name = "MenuEsportaPuz",
+       .caption = dialogs::exchange_texts::MenuExportPuz,
+       .needsCrossword = true,
+       .run = [this] { dialogs::ExportPuz(program_, this); }},
+      {.menu = FileMenu,
+       .name = "MenuEsportaXd",
+       .caption = dialogs::exchange_texts::MenuExportXd,
+       .needsCrossword = true,
+       .run = [this] { dialogs::ExportXd(program_, this); }},
+      {.menu = FileMenu,
+       .name = "MenuEsportaWeb",
+       .caption = dialogs::exchange_texts::MenuExportWebPage,
+       .needsCrossword = true,
+       .run = [this] { dialogs::ExportWebPage(program_, this); }},
+      {.menu = FileMenu,
+       .name = "MenuEsportaPdf",
+       .caption = dialogs::pdf_export_texts::MenuCaption,
+       .needsCrossword = true,
+       .run = closingPreview(&MainFrame::ExportPdf)},
+      {.menu = FileMenu, .name = "Meno3", .needsCrossword = true},
+      {.menu = FileMenu,
+       .name = "MenuAnteprima",
+       .caption = "Ante&prima di stampa ...",
+       .shortcuts = "Ctrl+A",
+       .button = buttons.preview,
+       .strip = " Anteprima di Stampa ",
+       .hint = " Anteprima di Stampa ",
+       .needsCrossword = true,
+       .run = [this] { ShowPreview(); }},
+      // From the toolbar the page stays on the window while it prints.
+      {.menu = FileMenu,
+       .name = "MenuStampa",
+       .caption = "&Stampa ...",
+       .shortcuts = "Ctrl+P",
+       .button = buttons.print,
+       .strip = "Stampa cruciverba ",
+       .hint = " Stampa cruciverba ",
+       .needsCrossword = true,
+       .run = closingPreview(&MainFrame::PrintCrossword),
+       .click = [this] { PrintCrossword(); }},
+      {.menu = FileMenu, .name = "MenuMeno2"},
+      {.menu = FileMenu, .name = "MenuEsci", .caption = "&Esci", .shortcuts = "Ctrl+F4", .run = [this] { close(); }},
+      {.caption = "Chiudi",
+       .button = buttons.closePreview,
+       .strip = "Chiude anteprima stampa ",
+       .hint = " Chiude anteprima stampa ",
+       .preview = InPreview::Only,
+       .run = [this] { ClosePreview(); }},
+  };
 }
 
-platform::MenuItem MainFrame::OpenItem() {
-  return {"MenuApri", "&Apri ...", QKeySequence(Qt::Key_F3), [this] { Open(); }};
-}
-platform::MenuItem MainFrame::SaveItem() {
-  return {"MenuSalva", "&Salva", QKeySequence("Ctrl+S"), [this] { Save(); }};
-}
-platform::MenuItem MainFrame::SaveAsItem() {
-  return {"MenuSalvaCN", "Salva &Con nome ...", {}, [this] { SaveAs(); }};
-}
-platform::MenuItem MainFrame::PreviewItem() {
-  return {"MenuAnteprima", "Ante&prima di stampa ...", QKeySequence("Ctrl+A"), [this] { ShowPreview(); }};
-}
-platform::MenuItem MainFrame::PrintItem() {
-  return {"MenuStampa", "&Stampa ...", QKeySequence("Ctrl+P"), [this] {
-            if (PreviewShown()) {
-              ClosePreview();
+Command MainFrame::FontCommand(const char* menu, std::function<void()> before) {
+  return {.menu = menu, .name = "MenuFont", .caption = "Scegli &Font ...", .run = [this, before] {
+            if (before) {
+              before();
             }
-            strip_->HideHint();
-            PrintCrossword();
+            ChooseFont();
           }};
-}
-platform::MenuItem MainFrame::ExitItem() {
-  return {"MenuEsci", "&Esci", QKeySequence("Ctrl+F4"), [this] { close(); }};
-}
-platform::MenuItem MainFrame::FontItem() {
-  return {"MenuFont", "Scegli &Font ...", {}, [this] { ChooseFont(); }};
 }
 
-platform::MenuItem MainFrame::ImportIpuzItem() {
-  return {"MenuImportaIpuz", dialogs::exchange_texts::MenuImportIpuz, {}, [this] {
-            Import([](crossword::Program& program, QWidget* parent) {
-              return dialogs::ImportIpuz(program, parent);
-            });
-          }};
-}
-platform::MenuItem MainFrame::ImportPuzItem() {
-  return {"MenuImportaPuz", dialogs::exchange_texts::MenuImportPuz, {}, [this] {
-            Import([](crossword::Program& program, QWidget* parent) {
-              return dialogs::ImportPuz(program, parent);
-            });
-          }};
-}
-platform::MenuItem MainFrame::ExportIpuzItem() {
-  return {"MenuEsportaIpuz", dialogs::exchange_texts::MenuExportIpuz, {}, [this] {
-            dialogs::ExportIpuz(program_, this);
-          }};
-}
-platform::MenuItem MainFrame::ExportPuzItem() {
-  return {"MenuEsportaPuz", dialogs::exchange_texts::MenuExportPuz, {}, [this] {
-            dialogs::ExportPuz(program_, this);
-          }};
-}
-platform::MenuItem MainFrame::ExportPdfItem() {
-  return {"MenuEsportaPdf", dialogs::pdf_export_texts::MenuCaption, {}, [this] {
-            if (PreviewShown()) {
-              ClosePreview();
-            }
-            strip_->HideHint();
-            dialogs::ExportPdf(program_, this);
-          }};
-}
-platform::MenuItem MainFrame::ExportWebPageItem() {
-  return {"MenuEsportaWeb", dialogs::exchange_texts::MenuExportWebPage, {}, [this] {
-            dialogs::ExportWebPage(program_, this);
-          }};
-}
+void MainFrame::ExportPdf() { dialogs::ExportPdf(program_, this); }
 
 void MainFrame::Import(Importer import) {
   if (!PrepareForAnotherCrossword()) {
@@ -203,17 +265,43 @@ void MainFrame::Import(Importer import) {
   HandBack();
 }
 
-void MainFrame::SetOpenCrosswordCommands(std::vector<int> buttons, std::vector<QMenu*> menus) {
-  openButtons_ = std::move(buttons);
-  openMenus_ = std::move(menus);
+platform::SSCommand* MainFrame::Button(int number) const {
+  for (const PlacedCommand& placed : commands_) {
+    if (placed.command.button.number == number) {
+      return placed.button;
+    }
+  }
+  return nullptr;
 }
 
-void MainFrame::SetPreviewCommands(std::vector<int> hiddenButtons, std::vector<QMenu*> disabledMenus) {
-  previewHiddenButtons_ = std::move(hiddenButtons);
-  previewMenus_ = std::move(disabledMenus);
+std::vector<platform::SSCommand*> MainFrame::Buttons() const {
+  std::vector<platform::SSCommand*> buttons;
+  for (const PlacedCommand& placed : commands_) {
+    if (placed.button != nullptr) {
+      buttons.push_back(placed.button);
+    }
+  }
+  return buttons;
+}
+
+CommandTable MainFrame::Commands() const {
+  CommandTable rows;
+  for (const PlacedCommand& placed : commands_) {
+    rows.push_back(placed.command);
+  }
+  return rows;
 }
 
 QAction* MainFrame::Action(const QString& name) const { return findChild<QAction*>(name); }
+
+QMenu* MainFrame::Menu(const char* name) const {
+  for (const auto& [entry, menu] : menus_) {
+    if (qstrcmp(entry.name, name) == 0) {
+      return menu;
+    }
+  }
+  return nullptr;
+}
 QString MainFrame::StatusText() const { return strip_->Status(); }
 QLabel* MainFrame::HintLabel() const { return strip_->Label(); }
 void MainFrame::SetPointer(int shape) { platform::SetScreenPointer(program_, shape); }
@@ -241,25 +329,38 @@ void MainFrame::StartUp() {
   if (options_.commandLine.isEmpty()) {
     const QPixmap logo(DataFile(texts_.logoFile));
     if (!logo.isNull()) {
-      Picture1->setPixmap(logo);
-      Picture1->resize(logo.size());
+      logo_->setPixmap(logo);
+      logo_->resize(logo.size());
     }
     PlaceLogo();
   } else {
-    Picture1->move(Picture1->x(), height());
+    logo_->move(logo_->x(), height());
   }
   strip_->HideHint();
 }
 
+void MainFrame::OfferUnsavedCrosswords() {
+  unsavedOffered_ = true;
+  // A file named on the command line comes first: the kept crossword waits.
+  if (!options_.commandLine.isEmpty() ||
+      !platform::OfferUnsavedCrosswords(program_, QCoreApplication::applicationName().toLower())) {
+    return;
+  }
+  logo_->setVisible(false);
+  const bool modified = program_.Modified;
+  OnCommandLineFileOpened();
+  program_.Modified = modified;
+}
+
 void MainFrame::PlaceLogo() {
-  const int left = (canvas_->width() - Picture1->width()) / 2;
-  const int top = (canvas_->height() - Picture1->height() + strip_->Panel()->height()) / 2;
-  Picture1->move(left, top);
+  const int left = (canvas_->width() - logo_->width()) / 2;
+  const int top = (canvas_->height() - logo_->height() + strip_->Panel()->height()) / 2;
+  logo_->move(left, top);
 }
 
 void MainFrame::OnCanvasResized() {
   strip_->Fit(ButtonTop);
-  if (!Picture1->isHidden() && options_.commandLine.isEmpty()) {
+  if (!logo_->isHidden() && options_.commandLine.isEmpty()) {
     PlaceLogo();
   }
   if (PreviewShown()) {
@@ -272,11 +373,21 @@ void MainFrame::OnCanvasResized() {
 bool MainFrame::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !exited_) {
     Activate();
+    // A click on this window, disabled while a dialog beside it is open,
+    // made the window manager give it the keyboard: the dialog takes it.
+    if (openDialog_ != nullptr && openDialog_->isVisible()) {
+      openDialog_->raise();
+      openDialog_->activateWindow();
+    }
   }
   return QMainWindow::event(event);
 }
 
 void MainFrame::Activate() {
+  // Once the window shows, so that the question has a window to belong to.
+  if (!unsavedOffered_ && isVisible()) {
+    OfferUnsavedCrosswords();
+  }
   if (!options_.commandLine.isEmpty() && CommandLineFile.isEmpty()) {
     OpenCommandLineFile();
   }
@@ -290,29 +401,46 @@ void MainFrame::Activate() {
 
 void MainFrame::OpenCommandLineFile() {
   CommandLineFile = options_.commandLine;
-  crossword::OpenIntoScratch(program_, CommandLineFile.toStdString());
+  if (!crossword::OpenIntoScratch(program_, CommandLineFile.toStdString()) &&
+      !QFileInfo::exists(QString::fromStdString(program_.ScratchFile.string()))) {
+    // Nothing was read that could be shown: its one message said why.
+    program_.Messages.EndProgram();
+  }
   // Named even when its scratch copy failed: the user sees what was asked.
   program_.CurrentFile = CommandLineFile.toStdString();
   OnCommandLineFileOpened();
   RedrawGrid();
 }
 
+bool MainFrame::InMenuNeedingCrossword(const Command& command) const {
+  for (const auto& [entry, menu] : menus_) {
+    if (command.menu != nullptr && qstrcmp(entry.name, command.menu) == 0) {
+      return entry.needsCrossword;
+    }
+  }
+  return false;
+}
+
 void MainFrame::RefreshCommandState() {
   canvas_->Clear();
   const bool open = HasCrossword();
-  for (int number : openButtons_) {
-    commands_[number]->setVisible(open);
-  }
-  for (const char* name : {"MenuSalva", "MenuSalvaCN", "MenuStampa", "MenuAnteprima", "MenuEsportaIpuz",
-                           "MenuEsportaPuz", "MenuEsportaWeb", "MenuEsportaPdf"}) {
-    if (QAction* action = Action(name)) {
-      action->setEnabled(open);
+  for (const PlacedCommand& placed : commands_) {
+    if (!placed.command.needsCrossword) {
+      continue;
+    }
+    if (placed.button != nullptr) {
+      placed.button->setVisible(open);
+    }
+    // A menu that needs a crossword is disabled as a whole instead.
+    if (placed.action != nullptr && !InMenuNeedingCrossword(placed.command)) {
+      placed.action->setEnabled(open);
     }
   }
-  for (QMenu* menu : openMenus_) {
-    menu->menuAction()->setEnabled(open);
+  for (const auto& [entry, menu] : menus_) {
+    if (entry.needsCrossword) {
+      menu->menuAction()->setEnabled(open);
+    }
   }
-  Meno3->setEnabled(open);
   if (open) {
     crossword::LoadCrossword(program_, program_.ScratchFile);
     RedrawGrid();
@@ -320,16 +448,17 @@ void MainFrame::RefreshCommandState() {
 }
 
 render::WindowMetrics MainFrame::Metrics() const {
-  return {canvas_->width(), canvas_->height(), strip_->Panel()->height(),
-          commands_[toolbar_.front().number]->height()};
+  return {canvas_->width(), canvas_->height(), strip_->Panel()->height(), Buttons().front()->height()};
 }
 
 void MainFrame::RedrawGrid() {
   const bool drawn = render::RedrawGrid(program_, canvas_->Image(), Metrics());
   setWindowTitle(render::GridCaption(program_));
   canvas_->update();
-  if (!drawn) {
+  if (!drawn && !tellingNotDrawn_) {
+    tellingNotDrawn_ = true;
     OnGridNotDrawn();
+    tellingNotDrawn_ = false;
   }
 }
 
@@ -382,8 +511,8 @@ MainFrame::SaveOutcome MainFrame::SaveAs() {
 
 bool MainFrame::PrepareForAnotherCrossword() {
   SetPointer(platform::PointerHourglass);
-  if (!Picture1->isHidden()) {
-    Picture1->setVisible(false);
+  if (!logo_->isHidden()) {
+    logo_->setVisible(false);
     canvas_->Clear();
   }
   if (PreviewShown()) {
@@ -423,6 +552,8 @@ void MainFrame::Open() {
 }
 
 void MainFrame::HandBack() {
+  // What the strip said of the command that opened the dialog is stale now.
+  strip_->SetStatus(texts_.idleStatus);
   OnHandBack();
   setEnabled(true);
   show();
@@ -468,45 +599,48 @@ void MainFrame::closeEvent(QCloseEvent* event) {
   }
 }
 
-void MainFrame::ShowHoverHelp(int number) {
-  const platform::ToolbarButton& entry = platform::FindToolbarButton(toolbar_, number);
-  strip_->SetStatus(entry.strip);
-  strip_->ShowHint(entry.hint, commands_[number]->x(), strip_->Panel()->height() - 5);
-  // Over the save button the pointer is left as it is.
-  if (number != 11 && !(KeepsToolPointer() && IsToolPointer(program_.MousePointer))) {
+void MainFrame::ShowHoverHelp(const PlacedCommand& placed) {
+  strip_->SetStatus(placed.command.strip);
+  strip_->ShowHint(placed.command.hint, placed.button->x(), strip_->Panel()->height() - 5);
+  if (!placed.command.hoverKeepsPointer && !(KeepsToolPointer() && IsToolPointer(program_.MousePointer))) {
     SetPointer(platform::PointerDefault);
+  }
+}
+
+// While the page is shown the grid's commands are out of reach.
+void MainFrame::ShowPreviewCommands(bool preview) {
+  for (const PlacedCommand& placed : commands_) {
+    if (placed.button != nullptr && placed.command.preview == InPreview::Hidden) {
+      placed.button->setVisible(!preview);
+    }
+  }
+  for (const auto& [entry, menu] : menus_) {
+    if (entry.disabledInPreview) {
+      menu->menuAction()->setEnabled(!preview);
+    }
   }
 }
 
 void MainFrame::ShowPreview() {
   SetPointer(platform::PointerHourglass);
-  for (int number : previewHiddenButtons_) {
-    commands_[number]->setVisible(false);
-  }
-  commands_[CloseButton]->setVisible(true);
-  commands_[CloseButton]->raise();
-  for (QMenu* menu : previewMenus_) {
-    menu->menuAction()->setEnabled(false);
-  }
+  ShowPreviewCommands(true);
+  previewCloser_->setVisible(true);
+  previewCloser_->raise();
   strip_->HideHint();
-  program_.ToolMode = -1;
+  program_.ToolMode = crossword::ToolMode::Preview;
   render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate());
   canvas_->update();
   SetPointer(platform::PointerDefault);
 }
 
-bool MainFrame::PreviewShown() const { return !commands_[CloseButton]->isHidden(); }
+bool MainFrame::PreviewShown() const { return !previewCloser_->isHidden(); }
 
 void MainFrame::ClosePreview() {
   SetPointer(platform::PointerDefault);
   strip_->HideHint();
-  for (int number : previewHiddenButtons_) {
-    commands_[number]->setVisible(true);
-  }
-  for (QMenu* menu : previewMenus_) {
-    menu->menuAction()->setEnabled(true);
-  }
-  commands_[CloseButton]->setVisible(false);
+  ShowPreviewCommands(false);
+  previewCloser_->setVisible(false);
+  strip_->SetStatus(texts_.idleStatus);
   OnPreviewClosed();
   RedrawGrid();
 }

@@ -6,16 +6,13 @@
 #include <QPointer>
 #include <QString>
 
-#include <array>
 #include <functional>
-#include <span>
 #include <vector>
 
+#include "frame/command_table.h"
 #include "model/grid/grid_view.h"
 #include "model/grid/program.h"
-#include "platform/menu_items.h"
 #include "platform/run_program.h"
-#include "platform/toolbar.h"
 #include "render/grid_geometry.h"
 
 class QAction;
@@ -49,8 +46,8 @@ struct FrameTexts {
 };
 
 // The main window both programs share: the grid drawn on a persistent image
-// under the toolbar strip with its hover help, menus and toolbar built from
-// each program's command tables, the open / save / save-as flow through the
+// under the toolbar strip with its hover help, menus, toolbar and enabled
+// state built from each program's command table, the open / save / save-as flow through the
 // scratch copy, activation and hand-back, the print preview, printing, the
 // font dialog, about, exit and the screen pointer. A program derives from it
 // and adds its commands and what its grid does under the mouse.
@@ -86,9 +83,9 @@ class MainFrame : public QMainWindow, public crossword::GridView {
 
   void RedrawGrid() override;
 
-  // The page as it will be printed, on the window; Command3D15 "Chiudi"
-  // ends it. The commands of HidePreviewCommands and the menus of
-  // PreviewMenus are out of reach meanwhile.
+  // The page as it will be printed, on the window; the button of the
+  // command shown only in the preview ("Chiudi") ends it. Commands hidden in
+  // the preview and menus disabled in it are out of reach meanwhile.
   void ShowPreview();
   void ClosePreview();
   bool PreviewShown() const;
@@ -104,40 +101,28 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   QWidget* OpenDialog() const { return openDialog_; }
 
   platform::PersistentCanvas* Canvas() const { return canvas_; }
-  platform::SSCommand* Button(int number) const { return commands_[number]; }
+  // Command3D<number>; null when the window has no such button.
+  platform::SSCommand* Button(int number) const;
+  // Every toolbar button, in table order.
+  std::vector<platform::SSCommand*> Buttons() const;
   QAction* Action(const QString& name) const;
+  QMenu* Menu(const char* name) const;
+  // The rows the window was built from, in table order.
+  CommandTable Commands() const;
   QString StatusText() const;
   QLabel* HintLabel() const;
 
  protected:
-  using Clicks = std::vector<std::pair<int, std::function<void()>>>;
-
-  // Builds the toolbar (Command3D<number> for each entry; "Chiudi" is the
-  // entry with number 15) and connects each click.
-  void BuildToolbar(std::span<const platform::ToolbarButton> toolbar, const Clicks& clicks);
-  QMenu* AddMenu(const char* title, const char* objectName, std::initializer_list<platform::MenuItem> items);
-  // The File menu: `leading` (the editor's Nuovo), then what both programs
-  // offer: open, save, import and export, preview, print, exit.
-  QMenu* AddFileMenu(std::initializer_list<platform::MenuItem> leading);
-  platform::MenuItem OpenItem();
-  platform::MenuItem SaveItem();
-  platform::MenuItem SaveAsItem();
-  platform::MenuItem PreviewItem();
-  platform::MenuItem PrintItem();
-  platform::MenuItem ExitItem();
-  platform::MenuItem FontItem();
-  // Imports open the crossword as a new, unnamed one; exports need one open.
-  platform::MenuItem ImportIpuzItem();
-  platform::MenuItem ImportPuzItem();
-  platform::MenuItem ExportIpuzItem();
-  platform::MenuItem ExportPuzItem();
-  platform::MenuItem ExportWebPageItem();
-  platform::MenuItem ExportPdfItem();
-
-  // Once the menus are built: which commands and menus need an open
-  // crossword, and which go away during the print preview.
-  void SetOpenCrosswordCommands(std::vector<int> buttons, std::vector<QMenu*> menus);
-  void SetPreviewCommands(std::vector<int> hiddenButtons, std::vector<QMenu*> disabledMenus);
+  // Builds the menu bar from `menus` and the menus' items and the toolbar
+  // from `commands` (Command3D<number> for each row with a button), and
+  // connects what each runs. Called once, by the program's constructor.
+  void InstallCommands(const std::vector<frame::TopMenu>& menus, CommandTable commands);
+  // The rows both programs share: the File menu from "&Apri ..." to
+  // "&Esci" with the buttons at `buttons`, and the preview's "Chiudi",
+  // toolbar only.
+  CommandTable FileCommands(const SharedButtons& buttons);
+  // MenuFont in `menu`: the font dialog, after `before`.
+  Command FontCommand(const char* menu, std::function<void()> before = {});
 
   // New and Open: the logo and a preview go, the window is disabled and a
   // changed crossword may be saved first. False, with the window as it was,
@@ -182,7 +167,17 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowHoverHelp(int number);
+  // A row of the table with what was built from it.
+  struct PlacedCommand {
+    Command command;
+    QAction* action = nullptr;
+    platform::SSCommand* button = nullptr;
+  };
+  void AddCommand(Command command);
+  void ShowHoverHelp(const PlacedCommand& placed);
+  bool InMenuNeedingCrossword(const Command& command) const;
+  void ShowPreviewCommands(bool preview);
+  void ExportPdf();
   void OnCanvasResized();
   void PlaceLogo();
   void OpenCommandLineFile();
@@ -191,20 +186,24 @@ class MainFrame : public QMainWindow, public crossword::GridView {
 
   StartOptions options_;
   const FrameTexts& texts_;
-  std::span<const platform::ToolbarButton> toolbar_;
   QString CommandLineFile;
   bool exited_ = false;
+  // Set while OnGridNotDrawn runs: a redraw from inside its message box
+  // does not tell the same damage again.
+  bool tellingNotDrawn_ = false;
+  // The crosswords kept when the program was last ended from outside are
+  // offered once, at the first activation (platform/unsaved_crosswords.h).
+  void OfferUnsavedCrosswords();
+  bool unsavedOffered_ = false;
 
   platform::PersistentCanvas* canvas_ = nullptr;
   platform::HintStrip* strip_ = nullptr;
-  QLabel* Picture1 = nullptr;
-  // Command3D1 .. Command3D15 at their own numbers; index 0 unused.
-  std::array<platform::SSCommand*, 16> commands_{};
-  std::vector<int> openButtons_;
-  std::vector<QMenu*> openMenus_;
-  std::vector<int> previewHiddenButtons_;
-  std::vector<QMenu*> previewMenus_;
-  QAction* Meno3 = nullptr;
+  // Picture1: the program's logo until a crossword is opened.
+  QLabel* logo_ = nullptr;
+  std::vector<std::pair<frame::TopMenu, QMenu*>> menus_;
+  std::vector<PlacedCommand> commands_;
+  // "Chiudi": shown exactly while the preview is.
+  platform::SSCommand* previewCloser_ = nullptr;
   dialogs::FontDialog* fontDialog_ = nullptr;
   QPointer<QWidget> openDialog_;
 };

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 
+#include "twips.h"
+
 namespace platform {
 
 HintStrip::HintStrip(QWidget* client, const QString& designCaption)
     : QObject(client), client_(client), panel_(new SSPanel("Panel3D1", client)), label_(new QLabel(client)) {
-  constexpr int TwipsPerPixel = 15;
-  panel_->setGeometry(-90 / TwipsPerPixel, -45 / TwipsPerPixel, 9195 / TwipsPerPixel, 510 / TwipsPerPixel);
+  panel_->setGeometry(Twips(-90, -45, 9195, 510));
   panel_->setText(designCaption);
   panel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   panel_->setIndent(12);

@@ -1,23 +1,20 @@
 #include "menu_items.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace platform {
 
-void AddMenuItems(QMenu& menu, std::initializer_list<MenuItem> items) {
-  for (const MenuItem& item : items) {
-    QAction* action = item.text == nullptr ? menu.addSeparator() : menu.addAction(item.text);
-    if (item.name != nullptr) {
-      action->setObjectName(item.name);
-    }
-    if (item.text != nullptr) {
-      action->setShortcut(item.shortcut);
-      if (item.run) {
-        QObject::connect(action, &QAction::triggered, &menu, item.run);
-      }
-    }
+QAction* AddMenuItem(QMenu& menu, const char* name, const char* text, const char* shortcuts) {
+  QAction* action = text == nullptr ? menu.addSeparator() : menu.addAction(text);
+  if (name != nullptr) {
+    action->setObjectName(name);
   }
+  if (text != nullptr && shortcuts != nullptr) {
+    action->setShortcuts(QKeySequence::listFromString(shortcuts));
+  }
+  return action;
 }
 
 }  // namespace platform

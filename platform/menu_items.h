@@ -1,23 +1,13 @@
 #pragma once
 
-#include <QKeySequence>
-
-#include <functional>
-#include <initializer_list>
-
+class QAction;
 class QMenu;
 
 namespace platform {
 
-// One entry of a menu; an entry without text is a separator. The name
-// becomes the action's object name (MenuApri, Meno3 ...).
-struct MenuItem {
-  const char* name;
-  const char* text;
-  QKeySequence shortcut;
-  std::function<void()> run;
-};
-
-void AddMenuItems(QMenu& menu, std::initializer_list<MenuItem> items);
+// Appends an item to `menu`, or a separator when `text` is null. The name
+// becomes the action's object name (MenuApri, Meno3 ...); `shortcuts` as
+// QKeySequence reads them, several separated by "; ".
+QAction* AddMenuItem(QMenu& menu, const char* name, const char* text, const char* shortcuts);
 
 }  // namespace platform

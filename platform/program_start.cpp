@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "model/files/atomic_file.h"
 #include "model/vocabulary/vocabulary.h"
 
 namespace platform {
@@ -18,9 +19,22 @@ QString Clean(const QString& folder) { return QDir::cleanPath(QDir(folder).absol
 
 }  // namespace
 
+void TellInterruptedSaves(crossword::Program& program) {
+  for (const crossword::InterruptedRewrite& rewrite : crossword::FinishInterruptedRewrites()) {
+    const std::string file = rewrite.file.string();
+    program.Messages.Tell(rewrite.restored
+                              ? InterruptedSaveBefore + file + InterruptedSaveRestored
+                              : InterruptedSaveBefore + file + InterruptedSaveKept + rewrite.journal.string(),
+                          crossword::MessageIcon::Exclamation);
+  }
+}
+
 HostFolders CurrentHostFolders() {
   HostFolders host;
-  host.executableFolder = Clean(QCoreApplication::applicationDirPath());
+  // The command-line tool asks before any application object exists.
+  host.executableFolder = QCoreApplication::instance() != nullptr
+                              ? Clean(QCoreApplication::applicationDirPath())
+                              : Clean(QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath());
   host.dataLocations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
   host.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   host.homeFolder = QDir::homePath();
@@ -78,6 +92,7 @@ void StartProgram(crossword::Program& program, const StartOptions& options) {
   const QString working = options.workingDirectory.isEmpty() ? data : Clean(options.workingDirectory);
   QDir::setCurrent(working);
   QFile::remove(QString::fromStdString(program.ScratchFile.string()));
+  TellInterruptedSaves(program);
   program.VocabFile = QDir(data).filePath(VocabularyFileName).toStdString();
   crossword::LoadVocabIndex(program);
   program.Modified = false;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 #include "model/grid/program.h"
 
 namespace platform {
@@ -36,7 +38,7 @@ struct HostFolders {
   QString homeFolder;
 };
 
-// The running program's; needs a QCoreApplication, no widgets.
+// The running program's; no widgets needed, nor a QCoreApplication.
 HostFolders CurrentHostFolders();
 
 // The data folder, absolute. In order, the first that holds LESSICO.DAT:
@@ -64,8 +66,19 @@ StartOptions DiscoverStartOptions(const QStringList& arguments);
 // Empty when there is none.
 QString CommandLineFile(QStringList arguments);
 
+// A save in place that was interrupted (doc/layout-file.md) is finished at
+// the next start of either program: the file is put back as it was before
+// that save, and the user is told.
+inline const std::string InterruptedSaveBefore = "Il salvataggio del file ";
+inline const std::string InterruptedSaveRestored =
+    " era stato interrotto: il file è stato riportato com'era prima di quel salvataggio.";
+inline const std::string InterruptedSaveKept =
+    " era stato interrotto e il file non si può riscrivere: il suo contenuto di prima è conservato in ";
+void TellInterruptedSaves(crossword::Program& program);
+
 // The start of either program: the working folder becomes the current
-// directory, a leftover scratch file goes, the vocabulary index is read from
+// directory, a leftover scratch file goes, interrupted saves are put back
+// (TellInterruptedSaves), the vocabulary index is read from
 // the data folder (a missing LESSICO.DAT ends the program), no change is
 // pending.
 void StartProgram(crossword::Program& program, const StartOptions& options);

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+#include "path_wrapping.h"
+
 namespace platform {
 namespace {
 
@@ -106,7 +108,7 @@ MessageAnswer QtMessagePort::Show(const crossword::MessageBox& box) {
   qCInfo(MessagesLog).noquote() << "box:" << text.simplified();
   QWidget* owner = Owner();
   const QPointer<QWidget> focused = QApplication::focusWidget();
-  QMessageBox dialog(QtIcon(box.icon), Title(box.title), text, QMessageBox::NoButton, owner);
+  QMessageBox dialog(QtIcon(box.icon), Title(box.title), KeepPathsWhole(text), QMessageBox::NoButton, owner);
   switch (box.buttons) {
     case MessageButtons::Ok:
       dialog.setStandardButtons(QMessageBox::Ok);

@@ -10,7 +10,10 @@
 #include "model/grid/program.h"
 #include "program_start.h"
 #include "qt_message_port.h"
+#include "qt_translations.h"
 #include "scratch_folders.h"
+#include "unsaved_crosswords.h"
+#include "vocabulary_menu.h"
 
 namespace platform {
 
@@ -21,6 +24,9 @@ template <typename Window>
 int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKind kind) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(name);
+  // The settings live in ~/.config/Cruciverba/<name>.conf.
+  QApplication::setOrganizationName("Cruciverba");
+  InstallQtTranslations(application);
   // Ties the windows to the installed desktop entry (taskbar icon, name).
   QGuiApplication::setDesktopFileName(name.toLower());
   QApplication::setWindowIcon(QIcon(":/icons/" + name.toLower() + ".svg"));
@@ -32,11 +38,19 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
   ScratchFolder scratchDirectory(name.toLower());
   QtMessagePort messages(name, [&scratchDirectory] { scratchDirectory.remove(); });
   crossword::Program program(kind, messages);
+  if (!scratchDirectory.isValid()) {
+    // Never a shared name in some folder: without a private one nothing can be kept safe.
+    messages.Tell(ScratchFolderMissingText);
+    return EXIT_FAILURE;
+  }
+  program.VocabularyLevel = RememberedVocabularyLevel(program.VocabularyLevel);
   program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
 
   Window window(program, std::move(options));
-  // Ended from outside, the program goes as Exit does, without questions.
-  EndOnTerminationSignals([&scratchDirectory](int) {
+  // Ended from outside, the program goes without questions; a changed
+  // crossword is kept, to be offered at the next start.
+  EndOnTerminationSignals([&scratchDirectory, &program, name](int) {
+    KeepUnsavedCrossword(program, name.toLower());
     scratchDirectory.remove();
     std::_Exit(EXIT_SUCCESS);
   });

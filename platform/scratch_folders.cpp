@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <cerrno>
 
@@ -21,6 +22,53 @@ constexpr const char* OwnerFile = "owner";
 // A folder this young may belong to a program that has not written its
 // owner yet.
 constexpr qint64 GraceSeconds = 60;
+// A location must take a file this large to be used: more than the
+// largest crossword with every definition written.
+constexpr qint64 ProbeBytes = 128 * 1024;
+constexpr const char* CacheFolderName = "cruciverba";
+
+QString Absolute(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+// Writes, syncs and removes a file of ProbeBytes in `folder`: a full disk
+// or a read-only one fails here rather than at the first commit.
+bool TakesACrossword(const QString& folder) {
+  QByteArray path = QDir(folder).filePath("probe-XXXXXX").toLocal8Bit();
+  const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  const QByteArray block(ProbeBytes, ' ');
+  bool ok = true;
+  for (qint64 done = 0; ok && done < block.size();) {
+    const ssize_t written = ::write(fd, block.constData() + done, static_cast<size_t>(block.size() - done));
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    ok = written > 0;
+    done += written > 0 ? written : 0;
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ::unlink(path.constData());
+  return ok;
+}
+
+QString CacheLocation() {
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  return cache.isEmpty() ? QString() : Absolute(QDir(cache).filePath(CacheFolderName));
+}
+
+// The cache location is ours alone: made with no access for others.
+bool PrepareLocation(const QString& location) {
+  if (location == CacheLocation() && !QFileInfo(location).isDir()) {
+    const QByteArray path = location.toLocal8Bit();
+    QDir().mkpath(QFileInfo(location).absolutePath());
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+      return false;
+    }
+  }
+  return QFileInfo(location).isDir();
+}
 
 QString ProcessName(qint64 pid) {
   QFile comm(QString("/proc/%1/comm").arg(pid));
@@ -58,24 +106,52 @@ void OnSignal(int number) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const QString& programName) {
-  QByteArray pattern = QDir(QDir::tempPath()).filePath(programName + "-XXXXXX").toLocal8Bit();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    return;
+QStringList ScratchLocations() {
+  QStringList locations;
+  const QString temporary = qEnvironmentVariable("TMPDIR");
+  locations.append(Absolute(temporary.isEmpty() ? QStringLiteral("/tmp") : temporary));
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty()) {
+    locations.append(Absolute(runtime));
   }
-  path_ = QString::fromLocal8Bit(pattern);
-  QFile owner(filePath(OwnerFile));
-  if (owner.open(QIODevice::WriteOnly)) {
-    owner.write(QString("%1 %2\n")
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(ProcessName(QCoreApplication::applicationPid()))
-                    .toUtf8());
+  if (const QString cache = CacheLocation(); !cache.isEmpty()) {
+    locations.append(cache);
+  }
+  locations.removeDuplicates();
+  return locations;
+}
+
+ScratchFolder::ScratchFolder(const QString& programName, const QStringList& locations) {
+  const QByteArray owner = QString("%1 %2\n")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(ProcessName(QCoreApplication::applicationPid()))
+                               .toUtf8();
+  for (const QString& location : locations) {
+    if (!PrepareLocation(location)) {
+      continue;
+    }
+    QByteArray pattern = QDir(Absolute(location)).filePath(programName + "-XXXXXX").toLocal8Bit();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      continue;
+    }
+    path_ = QString::fromLocal8Bit(pattern);
+    QFile ownerFile(filePath(OwnerFile));
+    const bool recorded = ownerFile.open(QIODevice::WriteOnly) && ownerFile.write(owner) == owner.size() &&
+                          ownerFile.flush();
+    ownerFile.close();
+    if (recorded && TakesACrossword(path_)) {
+      return;
+    }
+    QDir(path_).removeRecursively();
+    path_.clear();
   }
 }
 
 ScratchFolder::~ScratchFolder() { remove(); }
 
-QString ScratchFolder::filePath(const QString& name) const { return QDir(path_).filePath(name); }
+QString ScratchFolder::filePath(const QString& name) const {
+  return path_.isEmpty() ? QString() : QDir(path_).filePath(name);
+}
 
 bool ScratchFolder::remove() {
   if (path_.isEmpty()) {
@@ -88,12 +164,14 @@ bool ScratchFolder::remove() {
   return removed;
 }
 
-int RemoveAbandonedScratchFolders(const QString& programName) {
-  const QDir temporary(QDir::tempPath());
+int RemoveAbandonedScratchFolders(const QString& programName, const QStringList& locations) {
   const QDateTime now = QDateTime::currentDateTime();
   int removed = 0;
-  const QFileInfoList folders =
-      temporary.entryInfoList({programName + "-??????"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  QFileInfoList folders;
+  for (const QString& location : locations) {
+    folders += QDir(location).entryInfoList({programName + "-??????"},
+                                            QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
   for (const QFileInfo& folder : folders) {
     if (folder.isSymLink() || folder.ownerId() != ::geteuid()) {
       continue;

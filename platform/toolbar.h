@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
-
-#include <span>
 
 class QWidget;
 
@@ -11,15 +8,13 @@ namespace platform {
 
 class SSCommand;
 
-// A picture button of a main window's toolbar, with its hover texts.
-struct ToolbarButton {
-  int number;  // Command3D<number>
-  int leftTwips;
-  int widthTwips;
-  const char* strip;    // status text on the strip
-  const char* hint;     // text of the floating label
-  const char* picture;  // picture name under :/icons, no extension; null for "Chiudi"
-  bool alwaysShown;     // shown even with no crossword open
+// Where a main window's toolbar button sits: Command3D<number>, its left
+// edge and width in twips (fifteen to a pixel), and its picture.
+struct ToolbarPlace {
+  int number = 0;  // 0: no button
+  int leftTwips = 0;
+  int widthTwips = 0;
+  const char* picture = nullptr;  // name under :/icons, no extension; null: a caption
 };
 
 // Logical pixels; drawn from a vector picture, so sharp at any scale.
@@ -28,11 +23,8 @@ inline constexpr int ToolbarPictureSize = 20;
 // The toolbar picture of that name.
 QIcon ToolbarPicture(const char* picture);
 
-// The button at its design position (twips / 15), `top` pixels down, 25
-// pixels high; initially shown only when alwaysShown.
-SSCommand* MakeToolbarButton(QWidget* parent, const ToolbarButton& button, int top);
-
-// The entry for Command3D<number>; the first entry when there is none.
-const ToolbarButton& FindToolbarButton(std::span<const ToolbarButton> toolbar, int number);
+// The button at its place, `top` pixels down, 25 pixels high, showing its
+// picture or else `caption`; hidden until the window shows it.
+SSCommand* MakeToolbarButton(QWidget* parent, const ToolbarPlace& place, const char* caption, int top);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QSettings>
 
 namespace platform {
 namespace {
@@ -11,15 +12,18 @@ struct LevelChoice {
   const char* name;
   const char* text;
   crossword::VocabLevel level;
+  // How the settings file names it; never changes, so old files stay good.
+  const char* saved;
 };
 
 // The menu's Italian texts.
 constexpr const char* VocabularyMenuText = "&Vocabolario";
 constexpr LevelChoice Choices[] = {
-    {"MenuVocabolarioComune", "Comune", crossword::VocabLevel::Common},
-    {"MenuVocabolarioEsteso", "Esteso", crossword::VocabLevel::Extended},
-    {"MenuVocabolarioCompleto", "Completo", crossword::VocabLevel::Complete},
+    {"MenuVocabolarioComune", "Comune", crossword::VocabLevel::Common, "comune"},
+    {"MenuVocabolarioEsteso", "Esteso", crossword::VocabLevel::Extended, "esteso"},
+    {"MenuVocabolarioCompleto", "Completo", crossword::VocabLevel::Complete, "completo"},
 };
+constexpr const char* LevelKey = "vocabolario/livello";
 
 }  // namespace
 
@@ -35,9 +39,22 @@ void AddVocabularyMenu(QMenu& parent, crossword::Program& program) {
     action->setChecked(program.VocabularyLevel == choice.level);
     group->addAction(action);
     const crossword::VocabLevel level = choice.level;
-    QObject::connect(action, &QAction::triggered, menu,
-                     [&program, level] { program.VocabularyLevel = level; });
+    const char* saved = choice.saved;
+    QObject::connect(action, &QAction::triggered, menu, [&program, level, saved] {
+      program.VocabularyLevel = level;
+      QSettings().setValue(LevelKey, QString::fromLatin1(saved));
+    });
   }
+}
+
+crossword::VocabLevel RememberedVocabularyLevel(crossword::VocabLevel fallback) {
+  const QString saved = QSettings().value(LevelKey).toString();
+  for (const LevelChoice& choice : Choices) {
+    if (saved == QLatin1String(choice.saved)) {
+      return choice.level;
+    }
+  }
+  return fallback;
 }
 
 }  // namespace platform

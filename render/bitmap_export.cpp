@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/files/atomic_file.h"
+#include "output_folder.h"
 #include "print_texts.h"
 
 namespace render {
@@ -16,13 +17,21 @@ void ExportGridBitmap(crossword::Program& program, const QImage& image, std::str
   if (lastName.empty()) {
     lastName = texts::BitmapDefaultName;
   }
-  const QString directory = QDir::toNativeSeparators(QDir::cleanPath(programDirectory));
+  // A bare name goes into the current directory; when that cannot be
+  // written (a crossword opened from the installed samples), into the
+  // documents folder, which the prompt then names.
+  const bool currentWritable = CanWriteIn(QDir::currentPath());
+  const QString folder = currentWritable ? programDirectory : DocumentsFolder();
+  const QString directory = QDir::toNativeSeparators(QDir::cleanPath(folder));
   const auto answer =
       program.Messages.Input(texts::BitmapPrompt + directory.toStdString(), texts::BitmapTitle, lastName);
   if (!answer || answer->empty()) {
     return;
   }
-  const QString name = QString::fromStdString(*answer);
+  QString name = QString::fromStdString(*answer);
+  if (!currentWritable && QFileInfo(name).isRelative()) {
+    name = QDir(folder).filePath(name);
+  }
   if (QFileInfo::exists(name)) {
     const std::string question = texts::BitmapExistsBefore + *answer + texts::BitmapExistsAfter;
     if (!program.Messages.Confirm(question, texts::BitmapExistsTitle)) {

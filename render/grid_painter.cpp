@@ -56,6 +56,10 @@ void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char sho
   OutlineBetween(painter, x, y, x + size, y + size, Qt::black, style.lineWidth);
   if (shown != '*' && shown != '.' && style.showLetters) {
     PaintCentredLetter(painter, style, x, y, shown);
+  } else if (black && style.solidBlackCells) {
+    painter.fillRect(QRectF(x - style.lineWidth / 2, y - style.lineWidth / 2, size + style.lineWidth,
+                            size + style.lineWidth),
+                     Qt::black);
   } else if (black) {
     FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);
   }

@@ -37,6 +37,10 @@ struct GridStyle {
   // Width of the outlines and the frame in the painter's units; 0 is the
   // thinnest line of the device (window pixels).
   double lineWidth = 0;
+  // Pages fill a black cell over its whole square, outlines included, so
+  // that neighbouring black cells meet with no seam at any scale; the
+  // window insets it by 2 pixels inside its outline.
+  bool solidBlackCells = false;
 };
 
 // The one drawing of a grid, for the window, the preview page, the printer,

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include "model/files/atomic_file.h"
+#include "output_folder.h"
 #include "pdf_texts.h"
 
 namespace render {
@@ -54,8 +55,8 @@ bool WritePdfFile(crossword::Program& program, const QString& path, const QDate&
 
 QString PdfBesideCrossword(const crossword::Program& program) {
   const QFileInfo crossword(QString::fromStdString(program.CurrentFile));
-  return QDir::toNativeSeparators(
-      crossword.absoluteDir().filePath(crossword.completeBaseName() + pdf_texts::Extension));
+  const QDir folder(OutputFolder(crossword.absolutePath()));
+  return QDir::toNativeSeparators(folder.filePath(crossword.completeBaseName() + pdf_texts::Extension));
 }
 
 }  // namespace render

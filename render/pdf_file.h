@@ -21,7 +21,8 @@ QByteArray PdfDocument(crossword::Program& program, const QDate& date, PageChoic
 bool WritePdfFile(crossword::Program& program, const QString& path, const QDate& date, PageChoice choice);
 
 // The name proposed for a PDF of the open crossword: beside it, with its
-// name and ".pdf" (a bare name is relative to the current directory).
+// name and ".pdf" (a bare name is relative to the current directory); in
+// the documents folder when the crossword's folder cannot be written.
 QString PdfBesideCrossword(const crossword::Program& program);
 
 }  // namespace render

@@ -17,7 +17,7 @@ struct PrintOutcome {
 
 // Prints the program's page at once, without a dialog, on A4 on the default
 // printer, or when none is installed into the PDF file beside the crossword
-// (PdfBesideCrossword), written safely.
+// or in the documents folder (PdfBesideCrossword), written safely.
 // The page is the same whatever the window's size. The crossword is not
 // touched whatever happens.
 PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date);

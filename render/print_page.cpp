@@ -185,6 +185,7 @@ void PaintPaperGrid(QPainter& painter, const crossword::Program& program, const 
   style.roundLetterHalves = false;
   style.letterMiddle = lettering.letterMiddle;
   style.lineWidth = setup.lineWidth;
+  style.solidBlackCells = true;
 
   PaintGridCells(painter, program, style);
   for (int r = 1; r <= program.GridRows; ++r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cruciverba/version.h"
+
 // Every text of the printed page, the print messages and the bitmap export,
 // as the user sees them (UTF-8).
 namespace render::print_texts {
@@ -10,8 +12,8 @@ inline constexpr const char* DownHeading = "VERTICALI:";
 inline constexpr const char* EmptyDefinition = "______________________________";
 inline constexpr const char* DateFormat = "dd-MM-yyyy";
 inline constexpr const char* DateLineSeparator = "   -   ";
-inline constexpr const char* EditorCredit = "Cruciverba composto con Quadrivo 1.00";
-inline constexpr const char* SolverCredit = "Cruciverba risolto con Dipanero 1.00";
+inline constexpr const char* EditorCredit = "Cruciverba composto con Quadrivo " CRUCIVERBA_VERSION;
+inline constexpr const char* SolverCredit = "Cruciverba risolto con Dipanero " CRUCIVERBA_VERSION;
 // The maker's contact details after the credit line; none.
 inline constexpr const char* Contact = "";
 

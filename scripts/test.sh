@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; exits non-zero on any failure.
-# The model tests run a second time under AddressSanitizer and
-# UndefinedBehaviorSanitizer, so that memory faults in the file readers fail.
+# Everything runs a second time built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: the model, the widget tests offscreen and the
+# programs driven on virtual displays, so that a memory fault or undefined
+# behaviour anywhere fails. JOBS caps the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --resource-spec-file "$PWD/tests/desktops.json"
 
+# A leak or an error report fails the test that saw it: the widget tests
+# through the sanitizers' exit code, the programs on the virtual displays
+# through their logs (tests/e2e/desktop.py). System libraries that keep
+# memory for the life of the process are not ours to report.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:check_initialization_order=1:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCRUCIVERBA_MODEL_ONLY=ON -DCRUCIVERBA_SANITIZE=ON >/dev/null
-cmake --build build-sanitize --parallel "$jobs" --target model_tests
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -L model
+  -DCRUCIVERBA_MODEL_ONLY=OFF -DCRUCIVERBA_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --parallel "$jobs"
+# The package is built and installed once, by the run above.
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" \
+  --resource-spec-file "$PWD/tests/desktops.json" -E '^install\.debian_package$'

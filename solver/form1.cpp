@@ -33,16 +33,6 @@ constexpr frame::FrameTexts WindowTexts{texts::DesignCaption,   texts::PanelDesi
                                         texts::LogoFile,        texts::AboutTitle,         texts::AboutText,
                                         ":/icons/dipanero.xpm", texts::NewCrosswordFile};
 
-constexpr platform::ToolbarButton Toolbar[] = {
-    {10, 180, 375, "Apri cruciverba ", " Apri cruciverba ", "apri", true},
-    {11, 765, 390, "Salva cruciverba ", " Salva cruciverba ", "salva", false},
-    {2, 1125, 375, "Stampa cruciverba ", " Stampa cruciverba ", "stampa", false},
-    {14, 1485, 375, " Anteprima di Stampa ", " Anteprima di Stampa ", "anteprima", false},
-    {1, 1980, 375, " Azzera soluzioni ", " Azzera soluzioni ", "azzera", false},
-    {3, 2340, 375, " Controlla soluzione ", " Controlla soluzioni ", "controlla", false},
-    {15, 2925, 1590, "Chiude anteprima stampa ", " Chiude anteprima stampa ", nullptr, false},
-};
-
 }  // namespace
 
 Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
@@ -61,6 +51,13 @@ Form1::Form1(crossword::Program& program, StartOptions options, Clock clock)
   BuildCommands();
   // Right of every toolbar button, "Chiudi" included.
   solveClock_ = new SolveClock(program_, *Strip().Panel(), Button(15)->geometry().right() + 30, clock_, this);
+  // Only an opened, imported or reset crossword is a new game, not a pause.
+  connect(solveClock_, &SolveClock::startMoved, this,
+          [this](std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+            if (gameStart_ == from) {
+              gameStart_ = to;
+            }
+          });
   // A double click on the grid opens the answer dialog.
   Canvas()->installEventFilter(this);
 }
@@ -77,64 +74,87 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::BuildCommands() {
-  BuildToolbar(Toolbar, {
-                            {10,
-                             [this] {
-                               HideHint();
-                               Open();
-                             }},
-                            {11,
-                             [this] {
-                               HideHint();
-                               Save();
-                             }},
-                            {1,
-                             [this] {
-                               ResetAnswers();
-                               if (program_.ToolMode == -1) {
-                                 ClosePreview();
-                               }
-                             }},
-                            {3, [this] { CheckSolution(); }},
-                            {2, [this] { PrintCrossword(); }},
-                            {14, [this] { ShowPreview(); }},
-                            {15, [this] { ClosePreview(); }},
-                        });
-  AddFileMenu({});
-  QMenu* utilities = AddMenu(
-      "&Utilita'", "MenuUtil",
-      {{"MenuCS", "&Controlla Soluzioni", QKeySequence("Ctrl+C"), [this] { CheckSolution(); }},
-       {"MenuAzzera", "&Azzera Soluzioni", QKeySequence("Ctrl+Z"), [this] { ResetAnswers(); }},
-       {nullptr, nullptr, {}, {}},
-       {"MenuCP", grid_typing_texts::CheckWordItem, QKeySequence("Ctrl+K"), [this] { CheckWord(); }},
-       {"MenuCL", grid_typing_texts::CheckLetterItem, QKeySequence("Ctrl+L"), [this] { CheckLetter(); }},
-       {"MenuRL", grid_typing_texts::RevealLetterItem, QKeySequence("Ctrl+R"), [this] { RevealLetter(); }},
-       {"Meno5", nullptr, {}, {}},
-       FontItem()});
-  platform::AddVocabularyMenu(*utilities, program_);
-  AddMenu("&Help", "MenuHelp",
-          {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
-           {"MenuMeno1", nullptr, {}, {}},
-           {"MenuInfo", "&Info su Dipanero ...", QKeySequence(Qt::Key_F4), [this] { About(); }}});
-  SetOpenCrosswordCommands({1, 2, 3, 11, 14}, {utilities});
-  SetPreviewCommands({}, {utilities});
+  constexpr const char* UtilitiesMenu = "MenuUtil";
+  constexpr const char* HelpMenu = "MenuHelp";
+  frame::CommandTable commands = FileCommands({.open = {10, 180, 375, "apri"},
+                                               .save = {11, 765, 390, "salva"},
+                                               .print = {2, 1125, 375, "stampa"},
+                                               .preview = {14, 1485, 375, "anteprima"},
+                                               .closePreview = {15, 2925, 1590}});
+  const frame::Command solving[] = {
+      {.menu = UtilitiesMenu,
+       .name = "MenuCS",
+       .caption = "&Controlla Soluzioni",
+       .shortcuts = "Ctrl+C",
+       .button = {3, 2340, 375, "controlla"},
+       .strip = " Controlla soluzione ",
+       .hint = " Controlla soluzioni ",
+       .needsCrossword = true,
+       .run = [this] { CheckSolution(); }},
+      // From the toolbar the preview closes after the reset.
+      {.menu = UtilitiesMenu,
+       .name = "MenuAzzera",
+       .caption = "&Azzera Soluzioni",
+       .shortcuts = "Ctrl+Z",
+       .button = {1, 1980, 375, "azzera"},
+       .strip = " Azzera soluzioni ",
+       .hint = " Azzera soluzioni ",
+       .needsCrossword = true,
+       .run = [this] { ResetAnswers(); },
+       .click =
+           [this] {
+             ResetAnswers();
+             if (program_.ToolMode == crossword::ToolMode::Preview) {
+               ClosePreview();
+             }
+           }},
+      {.menu = UtilitiesMenu},
+      {.menu = UtilitiesMenu,
+       .name = "MenuCP",
+       .caption = grid_typing_texts::CheckWordItem,
+       .shortcuts = "Ctrl+K",
+       .run = [this] { CheckWord(); }},
+      {.menu = UtilitiesMenu,
+       .name = "MenuCL",
+       .caption = grid_typing_texts::CheckLetterItem,
+       .shortcuts = "Ctrl+L",
+       .run = [this] { CheckLetter(); }},
+      {.menu = UtilitiesMenu,
+       .name = "MenuRL",
+       .caption = grid_typing_texts::RevealLetterItem,
+       .shortcuts = "Ctrl+R",
+       .run = [this] { RevealLetter(); }},
+      {.menu = UtilitiesMenu, .name = "Meno5"},
+      FontCommand(UtilitiesMenu),
+      {.menu = HelpMenu, .name = "MenuAiuto", .caption = "&Aiuto", .shortcuts = "F1", .run = [this] { Help(); }},
+      {.menu = HelpMenu, .name = "MenuMeno1"},
+      {.menu = HelpMenu,
+       .name = "MenuInfo",
+       .caption = "&Info su Dipanero ...",
+       .shortcuts = "F4",
+       .run = [this] { About(); }},
+  };
+  commands.insert(commands.end(), std::begin(solving), std::end(solving));
+  InstallCommands({{frame::FileMenu, "&File"}, {UtilitiesMenu, "&Utilita'", true, true}, {HelpMenu, "&Help"}},
+                std::move(commands));
+  platform::AddVocabularyMenu(*Menu(UtilitiesMenu), program_);
 }
 
 void Form1::OnCommandLineFileOpened() {
   program_.Modified = false;
-  program_.ToolMode = 1;
+  program_.ToolMode = crossword::ToolMode::Words;
   program_.StartTime = clock_();
   StartNewGame();
 }
 
 void Form1::OnImported() {
-  program_.ToolMode = 1;
+  program_.ToolMode = crossword::ToolMode::Words;
   program_.StartTime = clock_();
 }
 
 void Form1::OnHandBack() {
-  if (HasCrossword() && program_.ToolMode == 0) {
-    program_.ToolMode = 1;
+  if (HasCrossword() && program_.ToolMode == crossword::ToolMode::None) {
+    program_.ToolMode = crossword::ToolMode::Words;
   }
   // The open dialog starts the clock of every crossword it opens.
   if (program_.StartTime != gameStart_) {
@@ -153,8 +173,8 @@ void Form1::RedrawGrid() {
   typing_->PaintOverlay(Canvas()->Image());
 }
 
-void Form1::OnPreviewClosed() { program_.ToolMode = 1; }
-void Form1::OnSaved() { program_.ToolMode = 1; }
+void Form1::OnPreviewClosed() { program_.ToolMode = crossword::ToolMode::Words; }
+void Form1::OnSaved() { program_.ToolMode = crossword::ToolMode::Words; }
 
 void Form1::OnGridNotDrawn() {
   // The scratch copy is left for whoever looks into the damage.
@@ -172,7 +192,7 @@ void Form1::Help() {
 }
 
 void Form1::GridMouseMove(int x, int y) {
-  if (program_.ToolMode != 1) {
+  if (program_.ToolMode != crossword::ToolMode::Words) {
     SetStatus(texts::IdleStatus);
     HideHint();
     return;
@@ -189,16 +209,16 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     SetPointer(platform::PointerDefault);
     return;
   }
-  if (program_.ToolMode != 1) {
+  if (program_.ToolMode != crossword::ToolMode::Words) {
     return;
   }
   HideHint();
-  typing_->Click(*cell);
+  typing_->Click(*cell, crossword::WordDirectionAtPoint(program_, *cell, x, y));
 }
 
 void Form1::GridDoubleClick(int x, int y) {
   const auto cell = crossword::CellAtPoint(program_, x, y);
-  if (!cell || program_.ToolMode != 1) {
+  if (!cell || program_.ToolMode != crossword::ToolMode::Words) {
     return;
   }
   HideHint();
@@ -246,7 +266,7 @@ void Form1::CheckLetter() { typing_->CheckLetter(); }
 void Form1::RevealLetter() { typing_->RevealLetter(); }
 
 void Form1::CheckSolution() {
-  if (program_.ToolMode == -1) {
+  if (program_.ToolMode == crossword::ToolMode::Preview) {
     ClosePreview();
   }
   program_.Messages.Tell(crossword::SolutionReport(program_, clock_(), typing_->RevealedCount()));

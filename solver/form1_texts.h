@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cruciverba/version.h"
+
 // Every text of the solver's main window, as the user sees it.
 namespace solver::form1_texts {
 
@@ -22,7 +24,20 @@ inline constexpr const char* Help =
     "inserite "
     "sono esatte. Cliccare sul bottone <Azzera soluzioni> se si desidera eliminare tutte le soluzioni "
     "inserite (ad "
-    "esempio per far giocare qualcun altro) Buon divertimento!";
+    "esempio per far giocare qualcun altro) Buon divertimento!"
+    "\r\r"
+    "Si può anche scrivere direttamente nello schema: un clic su una casella sceglie la parola orizzontale "
+    "o verticale indicata dalla freccia del puntatore, un secondo clic l'altra; le lettere digitate "
+    "riempiono la parola, Backspace e Canc cancellano, le frecce spostano la casella, Tab e Maiusc+Tab "
+    "passano alla parola successiva o precedente, Invio apre la finestra della parola."
+    "\r\r"
+    "Nel menu Utilita': <Controlla parola> (Ctrl+K) e <Controlla lettera> (Ctrl+L) segnano in rosso le "
+    "lettere sbagliate della parola o della casella scelta senza rivelare nulla; <Rivela lettera> (Ctrl+R) "
+    "scrive la lettera giusta nella casella e la segna con un angolo, e il conto delle lettere rivelate "
+    "compare nel controllo finale."
+    "\r\r"
+    "Il tempo di gioco è indicato nella barra in alto e si ferma (in pausa) quando Dipanero non è la "
+    "finestra attiva.";
 
 inline constexpr const char* ResetTitle = "Azzeramento soluzioni";
 inline constexpr const char* ResetQuestion =
@@ -33,7 +48,7 @@ inline constexpr const char* ResetQuestion =
 
 inline constexpr const char* AboutTitle = "Info su Dipanero";
 inline constexpr const char* AboutText =
-    "<b>Dipanero</b> 1.00<br>Risolutore di cruciverba<br><br>Apri un cruciverba fatto con Quadrivo,<br>"
+    "<b>Dipanero</b> " CRUCIVERBA_VERSION "<br>Risolutore di cruciverba<br><br>Apri un cruciverba fatto con Quadrivo,<br>"
     "scrivi le risposte e controlla la soluzione.";
 
 }  // namespace solver::form1_texts

@@ -46,12 +46,15 @@ GridTyping::GridTyping(crossword::Program& program, QWidget& canvas, Hooks hooks
   canvas_.installEventFilter(this);
 }
 
-bool GridTyping::Click(CellPosition cell) {
+bool GridTyping::Click(CellPosition cell, int pointedDir) {
   if (!Active()) {
     return false;
   }
   canvas_.setFocus();
-  if (!cursor_.Click(program_, cell)) {
+  const bool current = cursor_.HasCell() && cursor_.Cell() == cell && cursor_.Dir() == pointedDir;
+  if (pointedDir != 0 && !current) {
+    cursor_.Select(program_, cell, pointedDir);
+  } else if (!cursor_.Click(program_, cell)) {
     return false;
   }
   Moved();

@@ -23,7 +23,7 @@ namespace solver {
 // committed as the dialog's answers are. The current word is drawn
 // highlighted over the grid, wrong letters found by a check are struck
 // through in red until they change, revealed letters carry a small corner.
-// Works only while answers may be entered (ToolMode 1).
+// Works only while answers may be entered (ToolMode Words).
 class GridTyping : public QObject {
   Q_OBJECT
  public:
@@ -39,8 +39,11 @@ class GridTyping : public QObject {
   // Keys reach `canvas`, which takes the focus on a click.
   GridTyping(crossword::Program& program, QWidget& canvas, Hooks hooks, QObject* parent);
 
-  // A click on the cell; false for a black cell.
-  bool Click(crossword::CellPosition cell);
+  // A click on the cell; false for a black cell. `pointedDir` is the word
+  // the pointer names over a start cell (0 elsewhere): the click takes it,
+  // unless that word is already the current one, when the click turns to
+  // the other word as a second click does.
+  bool Click(crossword::CellPosition cell, int pointedDir = 0);
   // Makes (col, row, dir) the current word, at its start cell.
   void SelectWord(int col, int row, int dir);
   // One key of the player; false for keys that are not the grid's.
@@ -74,7 +77,7 @@ class GridTyping : public QObject {
   void Erase(bool goBack);
   void Commit();
   void Moved();
-  bool Active() const { return program_.ToolMode == 1 && !program_.CurrentFile.empty(); }
+  bool Active() const { return program_.ToolMode == crossword::ToolMode::Words && !program_.CurrentFile.empty(); }
 
   crossword::Program& program_;
   QWidget& canvas_;

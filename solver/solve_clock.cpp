@@ -19,7 +19,7 @@ using std::chrono::steady_clock;
 }  // namespace
 
 SolveClock::SolveClock(crossword::Program& program, QWidget& strip, int left, Clock clock, QObject* parent)
-    : QObject(parent), program_(program), clock_(std::move(clock)) {
+    : QObject(parent), program_(program), clock_(std::move(clock)), strip_(&strip) {
   label_ = new QLabel(&strip);
   label_->setObjectName("SolveClock");
   label_->move(left, 0);
@@ -54,7 +54,9 @@ void SolveClock::Resume() {
   const steady_clock::time_point from = std::max(*pausedAt_, program_.StartTime);
   const steady_clock::time_point now = clock_();
   if (now > from) {
+    const steady_clock::time_point before = program_.StartTime;
     program_.StartTime += now - from;
+    emit startMoved(before, program_.StartTime);
   }
   pausedAt_.reset();
   Tick();
@@ -74,7 +76,10 @@ QString SolveClock::Format(std::chrono::seconds elapsed) {
 }
 
 void SolveClock::Tick() {
-  const bool shown = !program_.CurrentFile.empty() && program_.ToolMode != 0;
+  if (label_ == nullptr) {
+    return;
+  }
+  const bool shown = !program_.CurrentFile.empty() && program_.ToolMode != crossword::ToolMode::None;
   label_->setVisible(shown);
   if (!shown) {
     return;
@@ -85,7 +90,8 @@ void SolveClock::Tick() {
 }
 
 bool SolveClock::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label_->parentWidget() && event->type() == QEvent::Resize) {
+  // Compared by address only: `watched` may be half taken down already.
+  if (event->type() == QEvent::Resize && watched == strip_.data()) {
     Tick();
   }
   return QObject::eventFilter(watched, event);

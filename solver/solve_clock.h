@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -36,6 +37,10 @@ class SolveClock : public QObject {
   void Tick();
   QLabel* Label() const { return label_; }
 
+ signals:
+  // A resume moved StartTime on from `from` to `to`: the same game goes on.
+  void startMoved(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,7 +50,10 @@ class SolveClock : public QObject {
 
   crossword::Program& program_;
   Clock clock_;
-  QLabel* label_;
+  // The strip and its label may go before the clock (the window is taken
+  // down child by child): neither is used once it has gone.
+  QPointer<QWidget> strip_;
+  QPointer<QLabel> label_;
   QTimer* timer_;
   std::optional<std::chrono::steady_clock::time_point> pausedAt_;
 };

@@ -1,10 +1,19 @@
 // cruciverba converti INGRESSO USCITA: converts a crossword between the
-// layout file, ipuz, .puz and the web page, by the files' extensions, with
+// layout file and the exchange formats (ipuz, .puz, XD, JPZ read only, the
+// web page written only), by the files' extensions, with
 // the checks and messages of the programs' menus. The output is written
 // all at once or not at all.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "model/exchange/crossword_transfer.h"
@@ -22,13 +31,52 @@ namespace fs = std::filesystem;
 using crossword::ExchangeFormat;
 
 
+constexpr std::string_view FolderPrefix = "cruciverba-converti-";
+constexpr const char* OwnerFile = "owner";
+
+// The folders of conversions that were killed: this user's, whose owner no
+// longer runs, or that never recorded one and are more than a minute old.
+void RemoveAbandonedFolders(const fs::path& temporary) {
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& entry : fs::directory_iterator(temporary, error)) {
+    const std::string name = entry.path().filename().string();
+    struct stat info {};
+    if (!name.starts_with(FolderPrefix) || name.size() != FolderPrefix.size() + 6 ||
+        ::lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+      continue;
+    }
+    long long pid = 0;
+    std::ifstream owner(entry.path() / OwnerFile);
+    if (owner >> pid) {
+      // A pid taken over by another program does not keep the folder.
+      std::string running;
+      std::ifstream(fs::path("/proc") / std::to_string(pid) / "comm") >> running;
+      const bool alive = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+      if (alive && (running.empty() || running == "cruciverba")) {
+        continue;
+      }
+    } else if (now - fs::last_write_time(entry.path(), error) < std::chrono::minutes(1)) {
+      continue;
+    }
+    fs::remove_all(entry.path(), error);
+  }
+}
+
 // A private folder for the scratch copy, removed with it at the end.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "cruciverba-converti-XXXXXX").string();
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error) {
+      return;
+    }
+    RemoveAbandonedFolders(temporary);
+    std::string pattern = (temporary / (std::string(FolderPrefix) + "XXXXXX")).string();
     if (::mkdtemp(pattern.data()) != nullptr) {
       path_ = pattern;
+      std::ofstream(path_ / OwnerFile) << ::getpid() << "\n";
     }
   }
   ~ScratchFolder() {
@@ -79,8 +127,13 @@ int RunConvert(const std::vector<std::string>& arguments) {
     port.Tell(crossword::exchange_texts::UnknownFormat);
     return ExitBadInput;
   }
-  if (*from == ExchangeFormat::WebPage) {
+  // Told before anything is read: a format that goes only one way.
+  if (*from != ExchangeFormat::Layout && crossword::InfoOf(*from)->read == nullptr) {
     port.Tell(crossword::exchange_texts::CannotImportWebPage);
+    return ExitBadInput;
+  }
+  if (*to != ExchangeFormat::Layout && crossword::InfoOf(*to)->write == nullptr) {
+    port.Tell(crossword::exchange_texts::CannotExportJpz);
     return ExitBadInput;
   }
   ScratchFolder scratch;

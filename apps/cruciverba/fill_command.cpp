@@ -18,6 +18,7 @@
 #include "model/vocabulary/vocabulary.h"
 #include "model/grid/word_slots.h"
 #include "console_port.h"
+#include "data_folder.h"
 #include "subcommand.h"
 
 namespace cli {
@@ -125,7 +126,7 @@ int RunFill(const std::vector<std::string>& arguments) {
   HeadlessGridView view{program};
   program.View = &view;
   std::error_code ignored;
-  program.VocabFile = fs::read_symlink("/proc/self/exe", ignored).parent_path() / "LESSICO.DAT";
+  program.VocabFile = DataFile("LESSICO.DAT");
   try {
     if (!fs::is_regular_file(parsed->input, ignored)) {
       return BadInput("file non trovato o illeggibile: " + parsed->input.string());

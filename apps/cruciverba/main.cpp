@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cruciverba/version.h"
 #include "subcommand.h"
 
 namespace {
@@ -15,6 +16,7 @@ void PrintHelp(std::FILE* out) {
   for (const auto& command : cli::Subcommands()) {
     std::fprintf(out, "  %-10s %s\n", command.name, command.summary);
   }
+  std::fprintf(out, "\nOpzioni:\n  %-10s %s\n", "--version", "scrive la versione ed esce");
 }
 
 const cli::Subcommand* Find(const std::string& name) {
@@ -35,6 +37,10 @@ int main(int argc, char* argv[]) {
     return cli::ExitBadInput;
   }
   const std::string& name = arguments.front();
+  if (name == "--version") {
+    std::puts("cruciverba " CRUCIVERBA_VERSION);
+    return cli::ExitDone;
+  }
   if (name == "help" || name == "--help" || name == "-h") {
     if (arguments.size() > 1) {
       if (const auto* command = Find(arguments[1])) {

@@ -1,6 +1,8 @@
 #include "model/exchange/crossword_exchange.h"
 
 #include <cctype>
+#include <set>
+#include <utility>
 #include <stdexcept>
 
 #include "model/history/commit.h"
@@ -8,6 +10,7 @@
 #include "model/files/layout_file.h"
 #include "model/grid/new_crossword.h"
 #include "model/grid/word_slots.h"
+#include "model/base/windows1252.h"
 
 namespace crossword {
 namespace {
@@ -42,7 +45,43 @@ bool IsDate(const std::string& text, char separator) {
   return true;
 }
 
+bool IsControl(unsigned char ch) {
+  // Below the blank, DEL, and the five bytes Windows-1252 leaves undefined.
+  return ch < 0x20 || ch == 0x7F || ch == 0x81 || ch == 0x8D || ch == 0x8F || ch == 0x90 || ch == 0x9D;
+}
+
+// Controls become blanks; true when there was one.
+bool CleanControls(std::string& text) {
+  bool cleaned = false;
+  for (char& ch : text) {
+    if (IsControl(static_cast<unsigned char>(ch))) {
+      ch = ' ';
+      cleaned = true;
+    }
+  }
+  return cleaned;
+}
+
+bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+void AddNoteItem(ImportResult& result, const std::string& before, const std::string& item) {
+  for (auto& note : result.notes) {
+    if (note.rfind(before, 0) == 0) {
+      note.insert(note.size() - 1, ", " + item);
+      return;
+    }
+  }
+  result.notes.push_back(before + item + ".");
+}
 
 ExchangeCrossword ExchangeCrossword::Blank(int cols, int rows) {
   ExchangeCrossword crossword;
@@ -86,6 +125,98 @@ GridNumbering NumberGrid(const ExchangeCrossword& crossword) {
   return {scratch.CellNumbers, scratch.CellKinds};
 }
 
+std::vector<WordStart> WordStarts(const ExchangeCrossword& crossword) {
+  const GridNumbering numbering = NumberGrid(crossword);
+  std::vector<WordStart> words;
+  for (int r = 1; r <= crossword.rows; ++r) {
+    for (int c = 1; c <= crossword.cols; ++c) {
+      const CellKind kind = numbering.kinds(c, r);
+      if (StartsAcross(kind)) {
+        words.push_back({c, r, Across, numbering.numbers(c, r)});
+      }
+      if (StartsDown(kind)) {
+        words.push_back({c, r, Down, numbering.numbers(c, r)});
+      }
+    }
+  }
+  return words;
+}
+
+const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& word) {
+  static const std::string none;
+  const auto& clues = crossword.Clues(word.dir);
+  const auto it = clues.find(word.number);
+  return it == clues.end() ? none : it->second;
+}
+
+std::string Windows1252Replacing(std::string_view utf8, bool& replaced) {
+  std::string out;
+  replaced = false;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80                ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 1;
+    bool wellFormed = at + length <= utf8.size();
+    for (std::size_t k = 1; wellFormed && k < length; ++k) {
+      wellFormed = (static_cast<unsigned char>(utf8[at + k]) & 0xC0) == 0x80;
+    }
+    const auto bytes = wellFormed ? Windows1252FromUtf8(utf8.substr(at, length)) : std::nullopt;
+    if (bytes) {
+      out += *bytes;
+    } else {
+      out += '?';
+      replaced = true;
+    }
+    // A malformed sequence costs one byte; a character the code page lacks, all of it.
+    at += wellFormed ? length : 1;
+  }
+  return out;
+}
+
+std::string Windows1252Noting(std::string_view utf8, const std::string& where, ImportResult& result) {
+  bool replaced = false;
+  std::string text = Windows1252Replacing(utf8, replaced);
+  if (replaced) {
+    AddNoteItem(result, exchange_texts::NoteReplacedBefore, where);
+  }
+  return text;
+}
+
+void TidyImported(ExchangeCrossword& crossword, ImportResult& result) {
+  for (int dir : {Across, Down}) {
+    for (auto& [number, text] : crossword.Clues(dir)) {
+      if (CleanControls(text)) {
+        AddNoteItem(result, exchange_texts::NoteControlsBefore, ClueName(number, dir));
+      }
+      if (text.size() > MaxImportedDefinitionLength) {
+        text.resize(MaxImportedDefinitionLength);
+        AddNoteItem(result, exchange_texts::NoteCutBefore, ClueName(number, dir));
+      }
+    }
+  }
+  if (crossword.author && CleanControls(*crossword.author)) {
+    AddNoteItem(result, exchange_texts::NoteControlsBefore, exchange_texts::AuthorName);
+  }
+}
+
+std::optional<std::string> ImportedDate(const std::string& text) {
+  if (IsDate(text, '-')) {
+    return text;
+  }
+  if (IsDate(text, '/')) {
+    return DayFirstDate(text);
+  }
+  // ISO: yyyy-mm-dd, perhaps followed by a time.
+  if (IsDigits(text, 0, 4) && text.size() >= 10 && text[4] == '-' && IsDigits(text, 5, 2) && text[7] == '-' &&
+      IsDigits(text, 8, 2)) {
+    return text.substr(8, 2) + "-" + text.substr(5, 2) + "-" + text.substr(0, 4);
+  }
+  return std::nullopt;
+}
+
 ExchangeCrossword ExchangeFromProgram(const Program& program) {
   ExchangeCrossword crossword = ExchangeCrossword::Blank(program.GridCols, program.GridRows);
   const bool keepAnswers = program.Kind == ProgramKind::Solver;
@@ -103,17 +234,10 @@ ExchangeCrossword ExchangeFromProgram(const Program& program) {
       }
     }
   }
-  const GridNumbering numbering = NumberGrid(crossword);
-  for (int r = 1; r <= program.GridRows; ++r) {
-    for (int c = 1; c <= program.GridCols; ++c) {
-      const CellKind kind = numbering.kinds(c, r);
-      const int number = numbering.numbers(c, r);
-      if (StartsAcross(kind) && !program.Definitions(c, r, Across).empty()) {
-        crossword.across[number] = program.Definitions(c, r, Across);
-      }
-      if (StartsDown(kind) && !program.Definitions(c, r, Down).empty()) {
-        crossword.down[number] = program.Definitions(c, r, Down);
-      }
+  for (const WordStart& word : WordStarts(crossword)) {
+    const std::string& text = program.Definitions(word.col, word.row, word.dir);
+    if (!text.empty()) {
+      crossword.Clues(word.dir)[word.number] = text;
     }
   }
   crossword.author = HeaderValue(program.LayoutLines[1]);
@@ -146,18 +270,13 @@ std::optional<std::string> CheckExchange(const ExchangeCrossword& crossword) {
       }
     }
   }
-  const GridNumbering numbering = NumberGrid(crossword);
+  std::set<std::pair<int, int>> words;
+  for (const WordStart& word : WordStarts(crossword)) {
+    words.insert({word.dir, word.number});
+  }
   for (int dir : {Across, Down}) {
     for (const auto& [number, text] : crossword.Clues(dir)) {
-      bool found = false;
-      for (int r = 1; r <= crossword.rows && !found; ++r) {
-        for (int c = 1; c <= crossword.cols && !found; ++c) {
-          const CellKind kind = numbering.kinds(c, r);
-          found =
-              numbering.numbers(c, r) == number && (dir == Across ? StartsAcross(kind) : StartsDown(kind));
-        }
-      }
-      if (!found) {
+      if (words.count({dir, number}) == 0) {
         return texts::ClueWithoutWordBefore + ClueName(number, dir) + texts::ClueWithoutWordAfter;
       }
       if (text.find_first_of("\r\n") != std::string::npos) {
@@ -188,18 +307,8 @@ void OpenAsNewCrossword(Program& program, const ExchangeCrossword& crossword) {
   }
 
   ClearDefinitions(program);
-  const GridNumbering numbering = NumberGrid(crossword);
-  for (int r = 1; r <= crossword.rows; ++r) {
-    for (int c = 1; c <= crossword.cols; ++c) {
-      const CellKind kind = numbering.kinds(c, r);
-      const int number = numbering.numbers(c, r);
-      if (StartsAcross(kind) && crossword.across.count(number) != 0) {
-        program.Definitions(c, r, Across) = crossword.across.at(number);
-      }
-      if (StartsDown(kind) && crossword.down.count(number) != 0) {
-        program.Definitions(c, r, Down) = crossword.down.at(number);
-      }
-    }
+  for (const WordStart& word : WordStarts(crossword)) {
+    program.Definitions(word.col, word.row, word.dir) = ClueOf(crossword, word);
   }
   // The writer keeps only definitions of words the derived arrays know.
   RebuildDerivedArrays(program);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/grid/cell_arrays.h"
@@ -59,9 +60,15 @@ struct ImportResult {
   std::string refusal;
   // Names of the parts of the file that were not kept, each once (UTF-8).
   std::vector<std::string> dropped;
+  // What was changed to fit, one sentence each (UTF-8): characters
+  // replaced, definitions cut, a date that was not a date.
+  std::vector<std::string> notes;
 
-  static ImportResult Refused(std::string why) { return {std::nullopt, std::move(why), {}}; }
+  static ImportResult Refused(std::string why) { return {std::nullopt, std::move(why), {}, {}}; }
 };
+
+// Longest definition an import keeps; a longer one is cut and told.
+inline constexpr std::size_t MaxImportedDefinitionLength = 255;
 
 // Numbers and kinds of the cells of an exchange grid by the programs' own
 // numbering rule. Precondition: the size is within 3..25 x 3..15.
@@ -70,6 +77,42 @@ struct GridNumbering {
   CellArray<CellKind> kinds;
 };
 GridNumbering NumberGrid(const ExchangeCrossword& crossword);
+
+// A word of the grid by its start cell.
+struct WordStart {
+  int col = 0;
+  int row = 0;
+  int dir = Across;
+  int number = 0;
+};
+
+// Every word of `crossword` in the order the exchange formats list their
+// clues: start cells in reading order, across before down at each.
+std::vector<WordStart> WordStarts(const ExchangeCrossword& crossword);
+
+// The definition of `word` in `crossword`, "" when it has none.
+const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& word);
+
+// UTF-8 text as Windows-1252, each character the code page cannot hold
+// (and each malformed byte) replaced by "?"; `replaced` tells whether any was.
+std::string Windows1252Replacing(std::string_view utf8, bool& replaced);
+
+// UTF-8 text of a file as Windows-1252 (see Windows1252Replacing), noting
+// in `result` that characters were replaced in `where`.
+std::string Windows1252Noting(std::string_view utf8, const std::string& where, ImportResult& result);
+
+// Adds `item` to the note of `result` that starts with `before` ("...: a, b."),
+// or starts that note.
+void AddNoteItem(ImportResult& result, const std::string& before, const std::string& item);
+
+// Makes imported text fit the layout file, noting each change in `result`:
+// definitions and the author become one line (controls become blanks),
+// definitions longer than MaxImportedDefinitionLength are cut.
+void TidyImported(ExchangeCrossword& crossword, ImportResult& result);
+
+// Our "dd-mm-yyyy" from the dates other formats write: "mm/dd/yyyy",
+// "yyyy-mm-dd" (ISO), or ours; nothing for anything else.
+std::optional<std::string> ImportedDate(const std::string& text);
 
 // The open crossword of `program` (derived arrays need not be current): the
 // definitions of the words its grid has, the player's letters in the solver.

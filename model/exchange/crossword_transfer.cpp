@@ -8,9 +8,6 @@
 #include "model/files/atomic_file.h"
 #include "model/exchange/crossword_exchange.h"
 #include "model/exchange/exchange_texts.h"
-#include "model/exchange/ipuz_format.h"
-#include "model/exchange/puz_format.h"
-#include "model/exchange/web_page.h"
 
 namespace crossword {
 namespace {
@@ -56,6 +53,15 @@ std::string JoinDropped(const std::vector<std::string>& dropped) {
   return list;
 }
 
+// One message for everything an import or an export has to tell.
+std::string Joined(const std::vector<std::string>& sentences) {
+  std::string text;
+  for (const auto& sentence : sentences) {
+    text += (text.empty() ? "" : "\n") + sentence;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::optional<ExchangeFormat> FormatOfPath(const fs::path& path) {
@@ -65,14 +71,10 @@ std::optional<ExchangeFormat> FormatOfPath(const fs::path& path) {
   if (extension == ".tvg") {
     return ExchangeFormat::Layout;
   }
-  if (extension == ".ipuz") {
-    return ExchangeFormat::Ipuz;
-  }
-  if (extension == ".puz") {
-    return ExchangeFormat::Puz;
-  }
-  if (extension == ".html" || extension == ".htm") {
-    return ExchangeFormat::WebPage;
+  for (const auto& info : ExchangeFormats()) {
+    if (std::find(info.extensions.begin(), info.extensions.end(), extension) != info.extensions.end()) {
+      return info.format;
+    }
   }
   return std::nullopt;
 }
@@ -83,19 +85,20 @@ std::string ExchangeOrigin(ProgramKind kind) {
 
 bool ImportCrossword(Program& program, const fs::path& path) {
   const auto format = FormatOfPath(path);
-  if (format != ExchangeFormat::Ipuz && format != ExchangeFormat::Puz) {
-    program.Messages.Tell(format == ExchangeFormat::WebPage ? texts::CannotImportWebPage
-                                                            : texts::UnknownFormat);
+  const FormatInfo* info = format ? InfoOf(*format) : nullptr;
+  if (info == nullptr || info->read == nullptr) {
+    program.Messages.Tell(format == ExchangeFormat::WebPage ? texts::CannotImportWebPage : texts::UnknownFormat);
     return false;
   }
   std::string refusal;
-  const auto bytes = ReadBounded(path, format == ExchangeFormat::Ipuz ? MaxIpuzBytes : MaxPuzBytes, refusal);
+  const auto bytes = ReadBounded(path, info->maxBytes, refusal);
   if (!bytes) {
     program.Messages.Tell(refusal);
     return false;
   }
-  ImportResult result = format == ExchangeFormat::Ipuz ? ReadIpuz(*bytes) : ReadPuz(*bytes);
+  ImportResult result = info->read(*bytes);
   if (result.crossword) {
+    TidyImported(*result.crossword, result);
     if (auto problem = CheckExchange(*result.crossword)) {
       result = ImportResult::Refused(*problem);
     }
@@ -105,34 +108,45 @@ bool ImportCrossword(Program& program, const fs::path& path) {
     return false;
   }
   OpenAsNewCrossword(program, *result.crossword);
+  std::vector<std::string> told;
   if (!result.dropped.empty()) {
-    program.Messages.Tell(texts::DroppedBefore + JoinDropped(result.dropped) + texts::DroppedAfter);
+    told.push_back(texts::DroppedBefore + JoinDropped(result.dropped) + texts::DroppedAfter);
+  }
+  told.insert(told.end(), result.notes.begin(), result.notes.end());
+  if (!told.empty()) {
+    program.Messages.Tell(Joined(told));
   }
   return true;
 }
 
 bool ExportCrossword(const Program& program, const fs::path& path) {
   const auto format = FormatOfPath(path);
-  if (format != ExchangeFormat::Ipuz && format != ExchangeFormat::Puz && format != ExchangeFormat::WebPage) {
-    program.Messages.Tell(texts::UnknownFormat);
+  const FormatInfo* info = format ? InfoOf(*format) : nullptr;
+  if (info == nullptr || info->write == nullptr) {
+    program.Messages.Tell(format == ExchangeFormat::Jpz ? texts::CannotExportJpz : texts::UnknownFormat);
     return false;
   }
   const ExchangeCrossword crossword = ExchangeFromProgram(program);
   const bool complete = crossword.IsComplete();
-  if (format == ExchangeFormat::WebPage && !complete) {
-    program.Messages.Tell(texts::IncompleteWebPage);
+  if (!complete && info->incompleteRefusal != nullptr) {
+    program.Messages.Tell(info->incompleteRefusal);
     return false;
   }
-  const std::string origin = ExchangeOrigin(program.Kind);
-  const std::string content = format == ExchangeFormat::Ipuz  ? WriteIpuz(crossword, origin)
-                              : format == ExchangeFormat::Puz ? WritePuz(crossword)
-                                                              : WriteWebPage(crossword, origin);
+  ExportNotes notes;
+  const std::string content = info->write(crossword, ExchangeOrigin(program.Kind), notes);
   if (!WriteFileAtomically(path, content)) {
     program.Messages.Tell(texts::WriteError);
     return false;
   }
-  if (!complete) {
-    program.Messages.Tell(format == ExchangeFormat::Ipuz ? texts::IncompleteIpuz : texts::IncompletePuz);
+  if (!complete && info->incompleteWarning != nullptr) {
+    notes.insert(notes.begin(), info->incompleteWarning);
+  }
+  // A page is solved afresh; a file to be read again would lose them unsaid.
+  if (crossword.HasAnswers() && !info->holdsPlayersLetters && info->read != nullptr) {
+    notes.push_back(texts::AnswersNotKept);
+  }
+  if (!notes.empty()) {
+    program.Messages.Tell(Joined(notes));
   }
   return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 // Every text the conversions to and from other crossword formats show, as
-// the user sees it (UTF-8).
+// the user sees it (UTF-8): the messages of the model, then the menu entries
+// and the file chooser of the programs.
 namespace crossword::exchange_texts {
 
 inline constexpr const char* UnknownFormat =
-    "Formato di file non riconosciuto: usare un file .tvg, .ipuz, .puz o .html.";
+    "Formato di file non riconosciuto: usare un file .tvg, .ipuz, .puz, .xd, .jpz o .html.";
 inline constexpr const char* CannotImportWebPage = "Una pagina web non può essere importata.";
+inline constexpr const char* CannotExportJpz = "Un file .jpz può essere importato ma non scritto.";
 inline constexpr const char* ReadError = "Errore di lettura del file!";
 inline constexpr const char* WriteError = "Errore di scrittura del file!";
 inline constexpr const char* NoSuchFile = "Errore: file inesistente!";
@@ -34,6 +36,21 @@ inline constexpr const char* AcrossWord = " orizzontale";
 inline constexpr const char* DownWord = " verticale";
 inline constexpr const char* DroppedBefore = "Alcune parti del file non sono state importate: ";
 inline constexpr const char* DroppedAfter = ".";
+
+// What an import changed to fit, each followed by the list of places.
+inline constexpr const char* NoteReplacedBefore =
+    "Caratteri che non è possibile rappresentare sostituiti con \"?\" in: ";
+inline constexpr const char* NoteControlsBefore = "Caratteri di controllo sostituiti con spazi in: ";
+inline constexpr const char* NoteCutBefore = "Definizioni accorciate a 255 caratteri: ";
+inline constexpr const char* NoteDateBefore = "La data del file (\"";
+inline constexpr const char* NoteDateAfter = "\") non è nel formato gg-mm-aaaa: è stata usata la data di oggi.";
+inline constexpr const char* AuthorName = "autore";
+// What a .puz export changed: "€ → EUR, ’ → '".
+inline constexpr const char* PuzReplacedBefore =
+    "Il formato .puz non contiene alcuni caratteri, che sono stati sostituiti: ";
+inline constexpr const char* PuzReplacedAfter = ".";
+inline constexpr const char* AnswersNotKept =
+    "Il formato scelto non conserva le lettere inserite dal giocatore: sono state tralasciate.";
 
 inline constexpr const char* IpuzNotJson =
     "Il file non è un file ipuz valido (JSON danneggiato o incompleto).";
@@ -81,5 +98,55 @@ inline constexpr const char* DroppedCopyright = "copyright";
 inline constexpr const char* DroppedPublisher = "editore";
 inline constexpr const char* DroppedEnumerations = "enumerazioni";
 inline constexpr const char* DroppedOther = "altri campi";
+inline constexpr const char* DroppedTitle = "titolo";
+inline constexpr const char* DroppedTimer = "tempo di gioco";
+inline constexpr const char* DroppedEditor = "curatore";
+
+inline constexpr const char* XdRagged = "Lo schema del file XD non è rettangolare: le righe hanno lunghezze diverse.";
+inline constexpr const char* XdRebus =
+    "Il file XD contiene caselle con più lettere (rebus): non può essere importato.";
+inline constexpr const char* XdNoGrid = "Il file non è un file XD valido (manca lo schema).";
+inline constexpr const char* XdBadClueBefore = "Il file XD non è valido: definizione non riconosciuta (\"";
+inline constexpr const char* XdBadClueAfter = "\").";
+inline constexpr const char* JpzNotXml = "Il file non è un file .jpz valido (XML danneggiato o incompleto).";
+inline constexpr const char* JpzNotCrossword = "Il file .jpz non contiene un cruciverba a griglia rettangolare.";
+inline constexpr const char* JpzBadZip = "Il file .jpz compresso è danneggiato o usa una compressione sconosciuta.";
+inline constexpr const char* JpzBadCell = "Il file .jpz non è valido: una casella è fuori dallo schema o ripetuta.";
+inline constexpr const char* JpzBadWord = "Il file .jpz non è valido: una definizione rimanda a una parola sconosciuta.";
+
+// Entries of the File menu of both programs.
+inline constexpr const char* MenuExportIpuz = "Esporta ipuz...";
+inline constexpr const char* MenuImportIpuz = "Importa ipuz...";
+inline constexpr const char* MenuExportPuz = "Esporta .puz...";
+inline constexpr const char* MenuImportPuz = "Importa .puz...";
+inline constexpr const char* MenuExportXd = "Esporta XD...";
+inline constexpr const char* MenuImportXd = "Importa XD...";
+inline constexpr const char* MenuImportJpz = "Importa JPZ...";
+inline constexpr const char* MenuExportWebPage = "Esporta pagina web...";
+
+inline constexpr const char* ExportIpuzCaption = "Esporta ipuz";
+inline constexpr const char* ImportIpuzCaption = "Importa ipuz";
+inline constexpr const char* ExportPuzCaption = "Esporta .puz";
+inline constexpr const char* ImportPuzCaption = "Importa .puz";
+inline constexpr const char* ExportXdCaption = "Esporta XD";
+inline constexpr const char* ImportXdCaption = "Importa XD";
+inline constexpr const char* ImportJpzCaption = "Importa JPZ";
+inline constexpr const char* ExportWebPageCaption = "Esporta pagina web";
+
+inline constexpr const char* IpuzFilter = "Cruciverba ipuz (*.ipuz)";
+inline constexpr const char* PuzFilter = "Cruciverba .puz (*.puz)";
+inline constexpr const char* XdFilter = "Cruciverba XD (*.xd)";
+inline constexpr const char* JpzFilter = "Cruciverba JPZ (*.jpz)";
+inline constexpr const char* WebPageFilter = "Pagina web (*.html)";
+// Proposed for a crossword that has no name yet.
+inline constexpr const char* UnnamedProposal = "Travo000";
+
+// Labels of the file chooser.
+inline constexpr const char* LookIn = "Cerca in:";
+inline constexpr const char* FileName = "Nome file:";
+inline constexpr const char* FileType = "Tipo file:";
+inline constexpr const char* Save = "&Salva";
+inline constexpr const char* Open = "&Apri";
+inline constexpr const char* Cancel = "&Annulla";
 
 }  // namespace crossword::exchange_texts

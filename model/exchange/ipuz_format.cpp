@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
+#include <utility>
 
+#include "model/exchange/crossword_transfer.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/exchange/html_text.h"
 #include "model/base/windows1252.h"
@@ -172,6 +175,7 @@ class IpuzReader {
     ImportResult result;
     result.crossword = std::move(crossword_);
     result.dropped.assign(dropped_.begin(), dropped_.end());
+    result.notes = notes_;
     return result;
   }
 
@@ -397,7 +401,7 @@ class IpuzReader {
     if (!seen_[dir - 1].insert(*n).second) {
       Refuse(texts::ClueWithoutWordBefore + ClueName(*n, dir) + texts::ClueTwiceAfter);
     }
-    const std::string plain = PlainClueText(text->get<std::string>());
+    const std::string plain = PlainTextOfHtml(text->get<std::string>());
     const std::string bytes = Windows1252OrRefuse(
         plain, texts::ClueWithoutWordBefore + ClueName(*n, dir) + texts::ClueCharactersAfter);
     if (!bytes.empty()) {
@@ -419,13 +423,29 @@ class IpuzReader {
       if (name_ == "author") {
         crossword_.author = Windows1252OrRefuse(text, texts::AuthorCharacters);
       } else if (name_ == "date") {
-        if (auto bytes = Windows1252FromUtf8(DayFirstDate(text))) {
-          crossword_.date = *bytes;
+        if (auto date = ImportedDate(text)) {
+          crossword_.date = *date;
+        } else if (!text.empty()) {
+          notes_.push_back(texts::NoteDateBefore + text + texts::NoteDateAfter);
         }
-      } else {
+      } else if (!text.empty()) {
+        // The layout file has no title: the crossword is named when saved.
+        // The title our programs write is only the file's name.
         crossword_.title = Windows1252FromUtf8(text).value_or("");
+        if (!WrittenByUs()) {
+          dropped_.insert(texts::DroppedTitle);
+        }
       }
     }
+  }
+
+  bool WrittenByUs() const {
+    const auto& origin = Field("origin");
+    if (!origin.is_string()) {
+      return false;
+    }
+    const std::string text = origin.get<std::string>();
+    return text == ExchangeOrigin(ProgramKind::Editor) || text == ExchangeOrigin(ProgramKind::Solver);
   }
 
   void NoteDroppedFields() {
@@ -460,35 +480,6 @@ class IpuzReader {
     }
   }
 
- public:
-  // Clue text without HTML: tags removed, the common entities decoded, line
-  // breaks made blanks (a definition is one line of the layout file).
-  static std::string PlainClueText(const std::string& html) {
-    std::string out;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-      const char ch = html[i];
-      if (ch == '<') {
-        const std::size_t end = html.find('>', i);
-        if (end != std::string::npos) {
-          i = end;
-          continue;
-        }
-      }
-      if (ch == '&') {
-        const std::size_t end = html.find(';', i);
-        if (end != std::string::npos && end - i <= 10) {
-          if (auto decoded = Entity(html.substr(i + 1, end - i - 1))) {
-            out += *decoded;
-            i = end;
-            continue;
-          }
-        }
-      }
-      out += ch;
-    }
-    return OneLine(out);
-  }
-
  private:
   static std::string OneLine(std::string text) {
     std::replace_if(
@@ -496,71 +487,47 @@ class IpuzReader {
     return text;
   }
 
-  static std::optional<std::string> Entity(const std::string& name) {
-    if (name == "amp") {
-      return "&";
-    }
-    if (name == "lt") {
-      return "<";
-    }
-    if (name == "gt") {
-      return ">";
-    }
-    if (name == "quot") {
-      return "\"";
-    }
-    if (name == "apos") {
-      return "'";
-    }
-    if (name == "nbsp") {
-      return " ";
-    }
-    if (name.size() >= 2 && name[0] == '#') {
-      const bool hex = name[1] == 'x' || name[1] == 'X';
-      const std::string digits = name.substr(hex ? 2 : 1);
-      if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [hex](char d) {
-            return hex ? std::isxdigit(static_cast<unsigned char>(d)) != 0
-                       : std::isdigit(static_cast<unsigned char>(d)) != 0;
-          })) {
-        return std::nullopt;
-      }
-      const unsigned long cp = std::stoul(digits, nullptr, hex ? 16 : 10);
-      return Utf8Of(static_cast<char32_t>(cp));
-    }
-    return std::nullopt;
-  }
-
-  // Code points Windows-1252 cannot hold are refused later, with the clue named.
-  static std::optional<std::string> Utf8Of(char32_t cp) {
-    std::string out;
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-  }
-
   const json& doc_;
   Conventions conventions_;
   ExchangeCrossword crossword_;
   CellArray<int> labels_;
   std::set<std::string> dropped_;
+  std::vector<std::string> notes_;
   std::set<int> seen_[2];
 };
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+// The object inside "ipuz({...})" (a call around the JSON, which the format
+// allows for files loaded by web pages); any other text as it is.
+std::string_view WithoutJsonpWrapper(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) {
+    ++first;
+  }
+  std::size_t name = first;
+  while (name < text.size() && (std::isalnum(static_cast<unsigned char>(text[name])) != 0 ||
+                                text[name] == '_' || text[name] == '$' || text[name] == '.')) {
+    ++name;
+  }
+  if (name == first || name >= text.size() || text[name] != '(') {
+    return text;
+  }
+  std::size_t last = text.size();
+  while (last > name && IsBlank(text[last - 1])) {
+    --last;
+  }
+  if (last > name && text[last - 1] == ';') {
+    --last;
+  }
+  while (last > name && IsBlank(text[last - 1])) {
+    --last;
+  }
+  if (last <= name + 1 || text[last - 1] != ')') {
+    return text;
+  }
+  return text.substr(name + 1, last - name - 2);
+}
 
 }  // namespace
 
@@ -619,30 +586,19 @@ std::string WriteIpuz(const ExchangeCrossword& crossword, const std::string& ori
 
   ordered_json across = ordered_json::array();
   ordered_json down = ordered_json::array();
-  for (int r = 1; r <= crossword.rows; ++r) {
-    for (int c = 1; c <= crossword.cols; ++c) {
-      const CellKind kind = numbering.kinds(c, r);
-      const int number = numbering.numbers(c, r);
-      for (int dir : {Across, Down}) {
-        if (dir == Across ? !StartsAcross(kind) : !StartsDown(kind)) {
-          continue;
-        }
-        const auto& clues = crossword.Clues(dir);
-        const auto it = clues.find(number);
-        const std::string text =
-            it == clues.end() ? std::string() : EscapeHtml(Utf8FromWindows1252(it->second));
-        (dir == Across ? across : down).push_back({number, text});
-      }
-    }
+  for (const WordStart& word : WordStarts(crossword)) {
+    (word.dir == Across ? across : down)
+        .push_back({word.number, EscapeHtml(Utf8FromWindows1252(ClueOf(crossword, word)))});
   }
   doc["clues"] = {{"Across", std::move(across)}, {"Down", std::move(down)}};
   return Layout(doc);
 }
 
-ImportResult ReadIpuz(std::string_view text) {
-  if (text.size() > MaxIpuzBytes) {
+ImportResult ReadIpuz(std::string_view file) {
+  if (file.size() > MaxIpuzBytes) {
     return ImportResult::Refused(texts::TooLarge);
   }
+  const std::string_view text = WithoutJsonpWrapper(file);
   try {
     const json doc = json::parse(text.begin(), text.end(), [](int depth, json::parse_event_t event, json&) {
       if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&

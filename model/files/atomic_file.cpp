@@ -1,10 +1,14 @@
 #include "model/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -72,40 +76,138 @@ bool ReadAll(int fd, std::string& content) {
   }
 }
 
-// A copy of `content` in the temporary folder, synced; its path, or "" when
-// it could not be made whole.
-std::string KeepBackup(const fs::path& real, std::string_view content) {
-  std::error_code error;
-  const fs::path folder = fs::temp_directory_path(error);
-  if (error) {
-    return {};
+std::uint64_t HashOf(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char ch : bytes) {
+    hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
   }
-  std::string backup = (folder / ("cruciverba-backup-" + real.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkostemp(backup.data(), O_CLOEXEC);
+  return hash;
+}
+
+constexpr std::string_view JournalSignature = "cruciverba riscrittura 1\n";
+constexpr std::string_view JournalPrefix = "riscrittura-";
+// While it is being written.
+constexpr std::string_view HiddenJournalPrefix = ".riscrittura-";
+
+// The journal of one rewrite in place: the file's name, the size and hash
+// of the content that replaces it, then the old content. It is written under
+// a hidden name and renamed into place only when whole and synced, and held
+// locked while its rewrite runs, so that another program starting meanwhile
+// leaves it alone.
+class RewriteJournal {
+ public:
+  RewriteJournal() = default;
+  RewriteJournal(const RewriteJournal&) = delete;
+  RewriteJournal& operator=(const RewriteJournal&) = delete;
+  ~RewriteJournal() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+
+  bool Begin(const fs::path& file, std::string_view old, std::string_view content) {
+    if (!MakeRecoveryFolder()) {
+      return false;
+    }
+    const fs::path folder = RecoveryFolder();
+    std::string hidden = (folder / (std::string(HiddenJournalPrefix) + "XXXXXX")).string();
+    fd_ = ::mkostemp(hidden.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+      return false;
+    }
+    const std::string name = file.string();
+    std::string header(JournalSignature);
+    header += std::to_string(name.size()) + "\n" + name + "\n";
+    header += std::to_string(content.size()) + " " + std::to_string(HashOf(content)) + "\n";
+    path_ = folder / (std::string(JournalPrefix) +
+                      fs::path(hidden).filename().string().substr(HiddenJournalPrefix.size()));
+    const bool ok = ::flock(fd_, LOCK_EX) == 0 && WriteAll(fd_, header) && WriteAll(fd_, old) &&
+                    ::fsync(fd_) == 0 && ::rename(hidden.c_str(), path_.c_str()) == 0;
+    if (!ok) {
+      ::unlink(hidden.c_str());
+      path_.clear();
+      return false;
+    }
+    SyncDirectory(folder);
+    return true;
+  }
+
+  void End() {
+    if (!path_.empty() && ::unlink(path_.c_str()) == 0) {
+      SyncDirectory(path_.parent_path());
+    }
+    path_.clear();
+  }
+
+ private:
+  int fd_ = -1;
+  fs::path path_;
+};
+
+// What a journal says; nothing when it is not one of ours, whole.
+struct JournalContent {
+  fs::path file;
+  std::uintmax_t newSize = 0;
+  std::uint64_t newHash = 0;
+  std::string old;
+};
+
+std::optional<JournalContent> ParseJournal(std::string_view text) {
+  if (!text.starts_with(JournalSignature)) {
+    return std::nullopt;
+  }
+  text.remove_prefix(JournalSignature.size());
+  const auto number = [&text](char end, unsigned long long& value) {
+    const std::size_t at = text.find(end);
+    if (at == std::string_view::npos || at == 0 || at > 20) {
+      return false;
+    }
+    const std::string digits(text.substr(0, at));
+    char* stop = nullptr;
+    errno = 0;
+    value = std::strtoull(digits.c_str(), &stop, 10);
+    text.remove_prefix(at + 1);
+    return errno == 0 && stop == digits.c_str() + digits.size() && digits.find('-') == std::string::npos;
+  };
+  JournalContent journal;
+  unsigned long long length = 0;
+  if (!number('\n', length) || length == 0 || length + 1 > text.size() || text[length] != '\n') {
+    return std::nullopt;
+  }
+  journal.file = std::string(text.substr(0, length));
+  text.remove_prefix(length + 1);
+  unsigned long long size = 0;
+  unsigned long long hash = 0;
+  if (!number(' ', size) || !number('\n', hash)) {
+    return std::nullopt;
+  }
+  journal.newSize = size;
+  journal.newHash = hash;
+  journal.old = std::string(text);
+  return journal;
+}
+
+bool ReadFile(const fs::path& path, std::string& content) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    return {};
+    return false;
   }
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
-    ::unlink(backup.c_str());
-    return {};
-  }
-  return backup;
+  const bool ok = ReadAll(fd, content);
+  ::close(fd);
+  return ok;
 }
 
 // For a writable file in a folder that takes no new file: the old content
-// is kept outside the folder until the new one is written and synced, and
-// written back when that fails. Should even that fail, the copy outside
-// stays, so nothing is lost.
+// goes into a journal first, and is written back when the new write fails.
+// Should even that fail, the journal stays for the next start.
 bool RewriteInPlace(const fs::path& real, std::string_view content) {
   int fd = ::open(real.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     return false;
   }
   std::string old;
-  std::string backup;
-  if (!ReadAll(fd, old) || (backup = KeepBackup(real, old)).empty()) {
+  RewriteJournal journal;
+  if (!ReadAll(fd, old) || !journal.Begin(real, old, content)) {
     ::close(fd);
     return false;
   }
@@ -116,7 +218,7 @@ bool RewriteInPlace(const fs::path& real, std::string_view content) {
     restored = false;
   }
   if (ok || restored) {
-    ::unlink(backup.c_str());
+    journal.End();
   }
   return ok;
 }
@@ -140,7 +242,8 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content) {
     return false;
   }
 
-  std::string temporary = (directory / ("." + real.filename().string() + ".XXXXXX")).string();
+  // A short name: the target's own name may already be as long as a name can be.
+  std::string temporary = (directory / ".cruciverba-XXXXXX").string();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     const bool folderClosed = errno == EACCES || errno == EPERM;
@@ -163,6 +266,89 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content) {
   }
   SyncDirectory(directory);
   return true;
+}
+
+fs::path RecoveryFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (data != nullptr && fs::path(data).is_absolute()) {
+    base = data;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && fs::path(home).is_absolute()) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    return {};
+  }
+  return base / "cruciverba" / "recupero";
+}
+
+bool MakeRecoveryFolder() {
+  const fs::path folder = RecoveryFolder();
+  if (folder.empty()) {
+    return false;
+  }
+  std::error_code error;
+  fs::create_directories(folder.parent_path(), error);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    return false;
+  }
+  return fs::is_directory(folder, error);
+}
+
+bool WriteRewriteJournal(const fs::path& file, std::string_view content) {
+  std::string old;
+  if (!ReadFile(ResolveLinks(file), old)) {
+    return false;
+  }
+  RewriteJournal journal;
+  return journal.Begin(ResolveLinks(file), old, content);
+}
+
+std::vector<InterruptedRewrite> FinishInterruptedRewrites() {
+  std::vector<InterruptedRewrite> finished;
+  const fs::path folder = RecoveryFolder();
+  std::error_code error;
+  if (folder.empty() || !fs::is_directory(folder, error)) {
+    return finished;
+  }
+  std::vector<fs::path> journals;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with(JournalPrefix) && entry.is_regular_file(error)) {
+      journals.push_back(entry.path());
+    }
+  }
+  for (const fs::path& path : journals) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      continue;
+    }
+    std::string text;
+    // A journal its program holds is a rewrite still running.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !ReadAll(fd, text)) {
+      ::close(fd);
+      continue;
+    }
+    const std::optional<JournalContent> journal = ParseJournal(text);
+    if (!journal) {
+      ::close(fd);
+      continue;
+    }
+    std::string now;
+    const bool readable = ReadFile(journal->file, now);
+    const bool finishedWrite = readable && now.size() == journal->newSize && HashOf(now) == journal->newHash;
+    if (finishedWrite || (readable && now == journal->old)) {
+      ::unlink(path.c_str());
+      ::close(fd);
+      continue;
+    }
+    InterruptedRewrite rewrite{journal->file, WriteFileAtomically(journal->file, journal->old), path};
+    if (rewrite.restored) {
+      ::unlink(path.c_str());
+      SyncDirectory(folder);
+    }
+    ::close(fd);
+    finished.push_back(std::move(rewrite));
+  }
+  return finished;
 }
 
 }  // namespace crossword

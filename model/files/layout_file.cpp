@@ -46,7 +46,9 @@ bool DecodeGridLine(std::string_view stored, std::string& grid) {
     if (content == '*') {
       grid[j + 1] = '*';
     } else if (j + 1 < stored.size()) {
-      grid[j + 1] = stored[j + 1];
+      // A control byte is no letter a player typed: an empty answer.
+      const char answer = stored[j + 1];
+      grid[j + 1] = static_cast<unsigned char>(answer) < 0x20 ? '.' : answer;
     }
   }
   return stored.size() == width;
@@ -106,8 +108,9 @@ bool MayWriteOver(Program& program, const fs::path& path) {
   if (!ChangedOnDisk(program.CurrentFileStamp, path)) {
     return true;
   }
+  // A reflexive Enter must not overwrite the other program's work.
   const MessageBox question{ChangedBefore + path.string() + ChangedAfter, ChangedTitle, MessageIcon::None,
-                            MessageButtons::YesNoCancel};
+                            MessageButtons::YesNoCancel, MessageAnswer::No};
   return program.Messages.Show(question) == MessageAnswer::Yes;
 }
 
@@ -116,6 +119,10 @@ void ReportReadError(Program& program) { program.Messages.Tell(ReadErrorText); }
 }  // namespace
 
 bool LoadCrossword(Program& program, const fs::path& path) {
+  return ReadCrossword(program, path) == LoadOutcome::Clean;
+}
+
+LoadOutcome ReadCrossword(Program& program, const fs::path& path) {
   std::error_code error;
   // Only a regular file is read: a device or a pipe could never end.
   if (!fs::is_regular_file(path, error)) {
@@ -130,7 +137,7 @@ bool LoadCrossword(Program& program, const fs::path& path) {
   for (int i = 1; i <= HeaderLineCount; ++i) {
     if (!reader.Next(header[i])) {
       ReportReadError(program);
-      return false;
+      return LoadOutcome::Unread;
     }
   }
   const int cols = ReadDecimal(header[4], 13);
@@ -163,7 +170,7 @@ bool LoadCrossword(Program& program, const fs::path& path) {
   if (!ok) {
     ReportReadError(program);
   }
-  return ok;
+  return ok ? LoadOutcome::Clean : LoadOutcome::Damaged;
 }
 
 std::string DefinitionRecord(int col, int row, int dir, const std::string& text) {

@@ -26,6 +26,12 @@ inline constexpr int CellShift = 5;
 // True when the file was read without any error.
 bool LoadCrossword(Program& program, const std::filesystem::path& path);
 
+// What LoadCrossword found: a clean file; a damaged one, read as far as it
+// goes; or one that could not be read up to its size (it could not be
+// opened, or ends before header line 4), which left the model as it was.
+enum class LoadOutcome { Clean, Damaged, Unread };
+LoadOutcome ReadCrossword(Program& program, const std::filesystem::path& path);
+
 // Writes the model to `path`, replacing the file all at once: on failure
 // ("Errore di scrittura del file!") the previous file is left untouched.
 // The editor writes "*" or "." into every answer slot, the solver keeps the

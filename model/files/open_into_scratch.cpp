@@ -11,8 +11,15 @@ bool OpenIntoScratch(Program& program, const std::filesystem::path& file) {
   // Taken before reading: should the file change in between, the stamp is
   // of the older bytes and the next save asks rather than overwrites.
   std::optional<DiskStamp> stamp = StampOf(file);
+  // Put back should the file not be read at all.
+  const SlotArray<std::string> definitions = program.Definitions;
   ClearDefinitions(program);
-  const bool clean = LoadCrossword(program, file);
+  const LoadOutcome outcome = ReadCrossword(program, file);
+  if (outcome == LoadOutcome::Unread) {
+    program.Definitions = definitions;
+    return false;
+  }
+  const bool clean = outcome == LoadOutcome::Clean;
   bool written = false;
   if (clean) {
     written = CopyLayoutFile(file, program.ScratchFile);

@@ -11,7 +11,10 @@ namespace crossword {
 // the program; a damaged file tells "Errore di lettura del file!" once and
 // keeps what was read), then writes the scratch copy: the file's own lines
 // when it read cleanly, otherwise the model as it now stands, so that
-// reloading the scratch copy finds nothing more to complain about. On
+// reloading the scratch copy finds nothing more to complain about. A file
+// that cannot be read up to its size (it cannot be opened, or ends before
+// header line 4) is told once and changes nothing: the crossword, its name
+// and Modified stay as they were, and the result is false. On
 // success CurrentFile is `file`, Modified is false and CurrentFileStamp
 // describes the file as it was read. False, with "Errore di scrittura del
 // file!", when the scratch copy could not be written; the current crossword

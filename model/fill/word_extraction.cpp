@@ -236,7 +236,7 @@ ExtractionEnd AutoExtractWords(Program& program, ExtractionHost& host, RandomSou
   if (program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
     return ExtractionEnd::NotConfirmed;
   }
-  program.ToolMode = 0;
+  program.ToolMode = ToolMode::None;
   program.Modified = true;
   host.SetBusy(true);
   const ExtractionEnd end = ExtractionRun(program, host, random).Run();

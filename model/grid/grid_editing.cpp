@@ -2,6 +2,7 @@
 
 #include "model/history/commit.h"
 #include "model/grid/symmetry.h"
+#include "model/grid/word_slots.h"
 
 namespace crossword {
 namespace {
@@ -16,57 +17,83 @@ void SetBlack(Program& program, CellPosition cell) {
   program.LayoutLines[cell.row + HeaderLineCount][2 * static_cast<std::size_t>(cell.col) - 1] = '*';
 }
 
+// What each size change does to the grid, and its refusal when that would
+// take the grid beyond its limits.
+struct SizeStep {
+  SizeChange change;
+  ToolMode mode;
+  int cols;
+  int rows;
+  const char* refusal;
+};
+
+constexpr SizeStep SizeSteps[] = {
+    {SizeChange::AddColumn, ToolMode::AddColumn, 1, 0, "Numero massimo consentito di colonne: 25"},
+    {SizeChange::RemoveColumn, ToolMode::RemoveColumn, -1, 0, "Non ha senso fare un cruciverba con 3 caselle!"},
+    {SizeChange::AddRow, ToolMode::AddRow, 0, 1, "Numero massimo consentito di righe: 15"},
+    {SizeChange::RemoveRow, ToolMode::RemoveRow, 0, -1, "Non ha senso un criciverba con meno di 3 righe"},
+};
+
+const SizeStep& StepOf(SizeChange change) {
+  for (const SizeStep& step : SizeSteps) {
+    if (step.change == change) {
+      return step;
+    }
+  }
+  return SizeSteps[0];
+}
+
 }  // namespace
 
 std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange change) {
-  switch (change) {
-    case SizeChange::AddColumn:
-      if (program.GridCols > MaxCols - 1) {
-        return "Numero massimo consentito di colonne: 25";
-      }
-      break;
-    case SizeChange::RemoveColumn:
-      if (program.GridCols < MinCols + 1) {
-        return "Non ha senso fare un cruciverba con 3 caselle!";
-      }
-      break;
-    case SizeChange::AddRow:
-      if (program.GridRows > MaxRows - 1) {
-        return "Numero massimo consentito di righe: 15";
-      }
-      break;
-    case SizeChange::RemoveRow:
-      if (program.GridRows < MinRows + 1) {
-        return "Non ha senso un criciverba con meno di 3 righe";
-      }
-      break;
+  const SizeStep& step = StepOf(change);
+  const int cols = program.GridCols + step.cols;
+  const int rows = program.GridRows + step.rows;
+  const bool outside = step.cols != 0 ? cols < MinCols || cols > MaxCols : rows < MinRows || rows > MaxRows;
+  if (outside) {
+    return step.refusal;
   }
   return std::nullopt;
 }
 
 void ApplySizeChange(Program& program, SizeChange change) {
-  int cols = program.GridCols;
-  int rows = program.GridRows;
-  switch (change) {
-    case SizeChange::AddColumn:
-      program.ToolMode = 3;
-      ++cols;
-      break;
-    case SizeChange::RemoveColumn:
-      program.ToolMode = 4;
-      --cols;
-      break;
-    case SizeChange::AddRow:
-      program.ToolMode = 5;
-      ++rows;
-      break;
-    case SizeChange::RemoveRow:
-      program.ToolMode = 6;
-      --rows;
-      break;
+  const SizeStep& step = StepOf(change);
+  program.ToolMode = step.mode;
+  program.Modified = true;
+  ChangeGridSize(program, program.GridCols + step.cols, program.GridRows + step.rows);
+}
+
+void MirrorGrid(Program& program) {
+  const int cols = program.GridCols;
+  const SlotArray<std::string> definitions = program.Definitions;
+  program.Definitions.Fill({});
+  for (int row = 1; row <= program.GridRows; ++row) {
+    std::string& line = program.LayoutLines[row + HeaderLineCount];
+    line.resize(2 * static_cast<std::size_t>(cols), '.');
+    const auto black = [&line](int col) { return line[2 * static_cast<std::size_t>(col) - 2] == '*'; };
+    for (int col = 1; col <= cols; ++col) {
+      if (black(col)) {
+        continue;
+      }
+      program.Definitions(cols + 1 - col, row, Down) = definitions(col, row, Down);
+      if (col == 1 || black(col - 1)) {
+        int end = col;
+        while (end < cols && !black(end + 1)) {
+          ++end;
+        }
+        program.Definitions(cols + 1 - end, row, Across) = definitions(col, row, Across);
+      }
+    }
+    std::string mirrored;
+    for (int col = cols; col >= 1; --col) {
+      mirrored += line.substr(2 * static_cast<std::size_t>(col) - 2, 2);
+    }
+    line = mirrored;
   }
   program.Modified = true;
-  ChangeGridSize(program, cols, rows);
+  // The save of the commit writes definitions at the start cells it knows.
+  RebuildDerivedArrays(program);
+  ReloadThroughScratch(program);
 }
 
 bool MakeCellBlack(Program& program, int col, int row, Symmetry symmetry) {

@@ -20,10 +20,16 @@ enum class SizeChange { AddColumn, RemoveColumn, AddRow, RemoveRow };
 // 15 rows, 3 of each), nothing when the change may go ahead.
 std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange change);
 
-// Makes a change that SizeChangeRefusal allows: ToolMode 3 to 6, Modified,
+// Makes a change that SizeChangeRefusal allows: ToolMode AddColumn to RemoveRow, Modified,
 // header line 4 and the grid lines (a new column or row is white and empty,
 // a removed one loses its letters), then the commit.
 void ApplySizeChange(Program& program, SizeChange change);
+
+// The grid mirrored left to right, letters with their cells. Each
+// definition goes with its word to the word's new start cell: a down word
+// keeps its letters in the mirrored column, an across word now starts
+// where it ended and reads backwards. Modified, then one commit.
+void MirrorGrid(Program& program);
 
 // Whether the black- and white-cell tools also change the cell at the
 // half-turn position (see symmetry.h).

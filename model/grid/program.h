@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,6 +25,21 @@ namespace crossword {
 class VocabStore;
 
 enum class ProgramKind { Editor, Solver };
+
+// The main window's mode, a 16-bit number in the files of old.
+enum class ToolMode : std::int16_t {
+  Preview = -1,  // the print preview is on the window
+  None = 0,      // editor: no tool; solver: no crossword opened yet
+  Words = 1,     // editor: word editing; solver: answers can be entered
+  // The editor's last grid command; each only means word editing is off.
+  AddColumn = 3,
+  RemoveColumn = 4,
+  AddRow = 5,
+  RemoveRow = 6,
+  BlackCells = 7,
+  WhiteCells = 8,
+  WordsTable = 20,  // the editor's words table is open
+};
 
 // The one crossword of a running program and the state every window shares.
 // Strings that come from a layout file hold its Windows-1252 bytes; paths and
@@ -79,9 +95,7 @@ struct Program {
   // and 9 left-right arrow (word under the pointer), 11 hourglass.
   int MousePointer = 0;
 
-  // Editor: 0 no tool, 1 word editing, -1 preview, 3..8 last grid command,
-  // 20 words table. Solver: 0 before a crossword is opened, 1 after, -1 preview.
-  int ToolMode = 0;
+  crossword::ToolMode ToolMode = crossword::ToolMode::None;
   int EditCol = 0;
   int EditRow = 0;
   int EditDir = 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace crossword {
@@ -11,6 +13,16 @@ namespace crossword {
 
 // Splits off the next CR LF (or LF) line of `text`; false at its end.
 bool NextSideFileLine(std::string_view& text, std::string_view& line);
+
+// The side file beside `vocabularyFile` with that extension (".LIV").
+std::filesystem::path SideFilePath(const std::filesystem::path& vocabularyFile, std::string_view extension);
+
+// The two lines every side file starts with: its signature, then
+// "dimensione " and the size of the LESSICO.DAT it belongs to.
+std::string SideFileHeader(std::string_view signature, long long vocabularySize);
+// Splits off those two lines; false unless they carry `signature` and
+// `vocabularySize`, so a side file of another vocabulary is not taken.
+bool ReadSideFileHeader(std::string_view& text, std::string_view signature, long long vocabularySize);
 
 // Blank-separated decimal numbers filling `values` exactly.
 template <std::size_t N>

@@ -102,6 +102,25 @@ int VisibleWords(const Program& program, const VocabBlock& block, int n) {
   return std::min(LevelWordCount(program, n), block.Count());
 }
 
+// Blanks and empty lines a hand edit may add to a tier file.
+constexpr std::size_t TierFileSlack = 4096;
+
+// The tier file, read no further than a valid one for these counts can
+// go: a larger file is not one, and is left unread.
+std::string ReadTierFile(const std::filesystem::path& vocabularyFile, long long vocabularySize,
+                         const std::array<int, MaxWordLength + 1>& counts) {
+  TierEndTable widest{};
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    widest[n].fill(counts[n]);
+  }
+  const std::size_t limit = TierFileText(widest, vocabularySize).size() + TierFileSlack;
+  std::string text(limit + 1, '\0');
+  std::ifstream side(TierFilePath(vocabularyFile), std::ios::binary);
+  side.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(side.gcount()));
+  return text.size() > limit ? std::string() : text;
+}
+
 }  // namespace
 
 void LoadVocabIndex(Program& program) {
@@ -117,12 +136,16 @@ void LoadVocabIndex(Program& program) {
   in.read(directory.data(), VocabDirectoryBytes);
   directory.resize(error ? 0 : static_cast<std::size_t>(in.gcount()));
 
+  // Unreadable, empty, cut short, or an entry that cannot be right: told
+  // once here, rather than every fill blaming the grid later.
+  bool damaged = false;
   const std::string_view entries(directory);
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     program.VocabStart[n] = 0;
     program.VocabCount[n] = 0;
     const std::size_t at = static_cast<std::size_t>(n - MinWordLength) * VocabEntryBytes;
     if (at + VocabEntryBytes > entries.size()) {
+      damaged = true;
       continue;
     }
     const long long start = ReadDecimal(entries.substr(at, VocabFieldBytes), 0, true);
@@ -132,12 +155,14 @@ void LoadVocabIndex(Program& program) {
     if (possible) {
       program.VocabStart[n] = static_cast<int>(start);
       program.VocabCount[n] = static_cast<int>((end - start) / n);
+    } else {
+      damaged = true;
     }
   }
-  std::string sideFile;
-  if (std::ifstream side(TierFilePath(program.VocabFile), std::ios::binary); side) {
-    sideFile.assign(std::istreambuf_iterator<char>(side), std::istreambuf_iterator<char>());
+  if (damaged) {
+    program.Messages.Tell(DamagedVocabularyText);
   }
+  const std::string sideFile = ReadTierFile(program.VocabFile, fileSize, program.VocabCount);
   if (const auto ends = ParseTierFile(sideFile, fileSize, program.VocabCount)) {
     program.VocabTierEnds = *ends;
   } else {
@@ -167,10 +192,11 @@ bool MaskHasMatch(const Program& program, std::string_view mask) {
     return false;
   }
   const Mask fixed(mask, true);
-  if (fixed.AllFree()) {
-    return LevelWordCount(program, n) > 0;
-  }
   const VocabBlock block(program, n);
+  // A block cut short by a damaged file holds fewer words than its level says.
+  if (fixed.AllFree()) {
+    return VisibleWords(program, block, n) > 0;
+  }
   bool found = false;
   ForEachFit(program, block, n, VisibleWords(program, block, n), fixed, [&](int) {
     found = true;

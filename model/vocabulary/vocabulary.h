@@ -8,11 +8,18 @@
 
 namespace crossword {
 
+// Told once by LoadVocabIndex when LESSICO.DAT is damaged.
+inline constexpr const char* DamagedVocabularyText =
+    "Errore: file di vocabolario danneggiato: LESSICO.DAT. Le parole che non vi si leggono non saranno "
+    "trovate.";
+
 // Reads the directory of Program::VocabFile into VocabStart and VocabCount.
 // A missing file ends the program. An entry that cannot be right (no digits,
 // start inside the header or after its end, past the end of the file, a file
 // too short to hold the entry) leaves its length without words; the other
-// lengths stay usable.
+// lengths stay usable. A file that cannot be read, is empty or has such an
+// entry is told once (DamagedVocabularyText). The tier side file is read no
+// further than a valid one for these counts can go.
 void LoadVocabIndex(Program& program);
 
 // Word i (1..VocabCount[n]) of length n (3..15); "" when i or n is out of

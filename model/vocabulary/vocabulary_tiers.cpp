@@ -9,21 +9,16 @@ namespace crossword {
 namespace {
 
 constexpr std::string_view Signature = "LESSICO.LIV 1";
-constexpr std::string_view SizeKey = "dimensione ";
 constexpr std::string_view LineEnd = "\r\n";
 
 }  // namespace
 
 std::filesystem::path TierFilePath(const std::filesystem::path& vocabularyFile) {
-  std::filesystem::path path = vocabularyFile;
-  path.replace_extension(".LIV");
-  return path;
+  return SideFilePath(vocabularyFile, ".LIV");
 }
 
 std::string TierFileText(const TierEndTable& ends, long long vocabularySize) {
-  std::string text(Signature);
-  text += LineEnd;
-  text += std::string(SizeKey) + std::to_string(vocabularySize) + std::string(LineEnd);
+  std::string text = SideFileHeader(Signature, vocabularySize);
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     char line[80];
     std::snprintf(line, sizeof line, "%2d %8d %8d %8d %8d", n, ends[n][0], ends[n][1], ends[n][2],
@@ -36,15 +31,10 @@ std::string TierFileText(const TierEndTable& ends, long long vocabularySize) {
 
 std::optional<TierEndTable> ParseTierFile(std::string_view text, long long vocabularySize,
                                           const std::array<int, MaxWordLength + 1>& counts) {
+  if (!ReadSideFileHeader(text, Signature, vocabularySize)) {
+    return std::nullopt;
+  }
   std::string_view line;
-  if (!NextSideFileLine(text, line) || line != Signature) {
-    return std::nullopt;
-  }
-  std::array<long long, 1> size{};
-  if (!NextSideFileLine(text, line) || !line.starts_with(SizeKey) ||
-      !ReadSideFileNumbers(line.substr(SizeKey.size()), size) || size[0] != vocabularySize) {
-    return std::nullopt;
-  }
   TierEndTable ends{};
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     std::array<long long, 1 + VocabTierCount> fields{};

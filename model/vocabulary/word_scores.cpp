@@ -9,13 +9,6 @@ namespace crossword {
 namespace {
 
 constexpr std::string_view Signature = "LESSICO.PUN 1";
-constexpr std::string_view SizeKey = "dimensione ";
-constexpr std::string_view LineEnd = "\r\n";
-
-std::string HeaderText(long long vocabularySize) {
-  return std::string(Signature) + std::string(LineEnd) + std::string(SizeKey) +
-         std::to_string(vocabularySize) + std::string(LineEnd);
-}
 
 }  // namespace
 
@@ -28,13 +21,11 @@ int WordScore(const WordScoreTable& scores, int n, int index) {
 }
 
 std::filesystem::path ScoreFilePath(const std::filesystem::path& vocabularyFile) {
-  std::filesystem::path path = vocabularyFile;
-  path.replace_extension(".PUN");
-  return path;
+  return SideFilePath(vocabularyFile, ".PUN");
 }
 
 std::string ScoreFileText(const WordScoreTable& scores, long long vocabularySize) {
-  std::string text = HeaderText(vocabularySize);
+  std::string text = SideFileHeader(Signature, vocabularySize);
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     text.append(scores[n].begin(), scores[n].end());
   }
@@ -43,13 +34,7 @@ std::string ScoreFileText(const WordScoreTable& scores, long long vocabularySize
 
 std::optional<WordScoreTable> ParseScoreFile(std::string_view text, long long vocabularySize,
                                              const std::array<int, MaxWordLength + 1>& counts) {
-  std::string_view line;
-  if (!NextSideFileLine(text, line) || line != Signature) {
-    return std::nullopt;
-  }
-  std::array<long long, 1> size{};
-  if (!NextSideFileLine(text, line) || !line.starts_with(SizeKey) ||
-      !ReadSideFileNumbers(line.substr(SizeKey.size()), size) || size[0] != vocabularySize) {
+  if (!ReadSideFileHeader(text, Signature, vocabularySize)) {
     return std::nullopt;
   }
   WordScoreTable scores;
@@ -80,7 +65,7 @@ bool WriteScoreFile(const std::filesystem::path& path, const WordScoreTable& sco
 
 WordScoreTable ReadScoreFile(const std::filesystem::path& vocabularyFile, long long vocabularySize,
                              const std::array<int, MaxWordLength + 1>& counts) {
-  std::size_t limit = HeaderText(vocabularySize).size() + 1;
+  std::size_t limit = SideFileHeader(Signature, vocabularySize).size() + 1;
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     limit += static_cast<std::size_t>(counts[n]);
   }

@@ -19,6 +19,9 @@ for sample in "$samples"/*.tvg; do
   "$CRUCIVERBA" converti "$work/$name.puz" "$work/$name-puz.tvg" || fail "$name from puz"
   # .puz has no date: every line but the second comes back.
   diff <(sed 2d "$sample") <(sed 2d "$work/$name-puz.tvg") >/dev/null || fail "$name changed through puz"
+  "$CRUCIVERBA" converti "$sample" "$work/$name.xd" || fail "$name to xd"
+  "$CRUCIVERBA" converti "$work/$name.xd" "$work/$name-xd.tvg" 2>/dev/null || fail "$name from xd"
+  cmp -s "$sample" "$work/$name-xd.tvg" || fail "$name changed through xd"
   "$CRUCIVERBA" converti "$sample" "$work/$name.HTML" || fail "$name to html"
   grep -q '<html lang="it">' "$work/$name.HTML" || fail "$name: no web page"
 done
@@ -41,7 +44,29 @@ if "$CRUCIVERBA" converti "$work/primo.ipuz" "$work/out.doc" 2>"$work/err"; then
 grep -q 'Formato di file non riconosciuto' "$work/err" || fail "no message for an unknown extension"
 [[ ! -e "$work/out.doc" ]] || fail "out.doc written"
 if "$CRUCIVERBA" converti "$work/primo.HTML" "$work/x.tvg" 2>"$work/err"; then fail "html accepted as input"; fi
+# JPZ is only read: refused as an output before the input is read.
+if "$CRUCIVERBA" converti "$samples/primo.tvg" "$work/out.jpz" 2>"$work/err"; then fail "jpz accepted as output"; fi
+grep -q 'importato ma non scritto' "$work/err" || fail "no message for a jpz output"
+[[ ! -e "$work/out.jpz" ]] || fail "out.jpz written"
 if "$CRUCIVERBA" converti onlyone 2>/dev/null; then fail "one argument accepted"; fi
 ls -a "$work" | grep -q '^\..*XXXXXX\|^\.keep' && fail "temporary file left behind"
+
+# A conversion killed leaves its folder behind: the next one clears it, and
+# leaves the folders of conversions still running (and anything else) alone.
+temporary="$work/tmp"
+mkdir -p "$temporary/cruciverba-converti-uccisa" "$temporary/cruciverba-converti-viva00" "$temporary/altro"
+sleep 30 &
+alive=$!
+bash -c 'exit 0' & dead=$!; wait "$dead"
+echo "$dead" >"$temporary/cruciverba-converti-uccisa/owner"
+echo "$alive" >"$temporary/cruciverba-converti-viva00/owner"
+mv "$temporary/cruciverba-converti-uccisa" "$temporary/cruciverba-converti-morta0"
+TMPDIR="$temporary" "$CRUCIVERBA" converti "$samples/primo.tvg" "$work/again.ipuz" || fail "converti beside stale folders"
+kill "$alive" 2>/dev/null || true
+[[ ! -e "$temporary/cruciverba-converti-morta0" ]] || fail "the folder of a killed conversion stays"
+[[ -e "$temporary/altro" ]] || fail "another folder went"
+# `sleep` runs under another name: only a conversion keeps its folder.
+[[ ! -e "$temporary/cruciverba-converti-viva00" ]] || fail "a pid taken over by another program kept a folder"
+[[ -z "$(ls "$temporary" | grep -v '^altro$')" ]] || fail "a conversion left its own folder"
 
 if [[ $failures -eq 0 ]]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; exit 1; fi

@@ -90,6 +90,25 @@ TEST_F(OpenDialogTest, PreviewsALargestGridWithItsHeader) {
   EXPECT_TRUE(port.shown.empty());
 }
 
+TEST_F(OpenDialogTest, ThePreviewFollowsTheNameTypedInTheBox) {
+  WriteBytes(dir / "a.tvg", Grid("03x03", {"......", "......", "......"}));
+  WriteBytes(dir / "b.tvg", Grid("04x03", {"********", "********", "********"}));
+  Open(program);
+  ASSERT_EQ(dialog->PreviewCaption(), "Anteprima: 03x03");
+  dialog->NameBox()->selectAll();
+  QTest::keyClicks(dialog->NameBox(), "b.tvg");
+  EXPECT_EQ(dialog->PreviewCaption(), "Anteprima: 04x03");
+  EXPECT_EQ(dialog->FileList()->currentItem()->text(), "b.tvg");
+  EXPECT_GT(DarkPixels(dialog->PreviewImage(), dialog->PreviewImage().rect()), 100) << "b's black cells";
+  QTest::keyClicks(dialog->NameBox(), "x");
+  EXPECT_EQ(dialog->PreviewCaption(), "Anteprima") << "b.tvgx names no file";
+  EXPECT_EQ(dialog->HeaderSummary(), "");
+  EXPECT_EQ(DarkPixels(dialog->PreviewImage(), dialog->PreviewImage().rect()), 0);
+  EXPECT_EQ(dialog->FileList()->currentItem(), nullptr);
+  EXPECT_EQ(dialog->NameBox()->text(), "b.tvgx");
+  EXPECT_TRUE(port.shown.empty()) << "no box while typing";
+}
+
 TEST_F(OpenDialogTest, AFileWithABrokenSizeLineShowsNoPreview) {
   std::string text = Grid("16x13", std::vector<std::string>(13, std::string(32, '.')));
   text.replace(text.find("16x13"), 5, "xx");

@@ -1,5 +1,6 @@
 #include "dialogs/pdf_export_dialog.h"
 
+#include <QListWidget>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -148,11 +149,16 @@ TEST_F(PdfExportDialogTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {
   EXPECT_FALSE(fs::exists(dir / "smontato"));
 }
 
-TEST_F(PdfExportDialogTest, PickingACrosswordInTheListProposesItsPdf) {
+TEST_F(PdfExportDialogTest, TheListShowsTheFoldersPagesAndPickingOneProposesIt) {
   WriteBytes(dir / "altro.tvg", "");
+  WriteBytes(dir / "VECCHIA.PDF", "");
   Show();
+  const auto* files = dialog->findChild<QListWidget*>("File1");
+  ASSERT_NE(files, nullptr);
+  ASSERT_EQ(files->count(), 1);
+  EXPECT_EQ(files->item(0)->text(), "VECCHIA.PDF");
   ASSERT_TRUE(dialog->Lists().SelectFirstFile());
-  EXPECT_EQ(dialog->NameBox()->text(), "altro.pdf");
+  EXPECT_EQ(dialog->NameBox()->text(), "VECCHIA.PDF");
 }
 
 TEST_F(PdfExportDialogTest, TheSolverWritesThePlayersLettersWithoutAChoice) {

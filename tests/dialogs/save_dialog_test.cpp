@@ -1,5 +1,10 @@
 #include "dialogs/save_dialog.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "dialogs/file_lists.h"
@@ -173,6 +178,27 @@ TEST_F(SaveDialogTest, AnAbsoluteNameInAFolderWithADotGetsTheExtension) {
   dialog->Ok();
   EXPECT_TRUE(dialog->Saved());
   EXPECT_EQ(program.CurrentFile, Folder() + "/my.dir/prova.tvg");
+}
+
+TEST_F(SaveDialogTest, ACrosswordFromAFolderTheUserCannotWriteIsOfferedInTheDocumentsFolder) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root may write in any folder";
+  }
+  const QString home = QString::fromStdString(Folder());
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", home.toLocal8Bit());
+  const QString samples = home + "/esempi";
+  QDir().mkpath(samples);
+  QFile::setPermissions(samples, QFile::ReadOwner | QFile::ExeOwner);
+  program.CurrentFile = (samples + "/primo.tvg").toStdString();
+  Show();
+  EXPECT_EQ(dialog->NameBox()->text(), "primo.tvg");
+  EXPECT_EQ(dialog->Lists().Path(), home + "/Documents");
+  dialog->Ok();
+  EXPECT_TRUE(dialog->Saved());
+  EXPECT_EQ(program.CurrentFile, (home + "/Documents/primo.tvg").toStdString());
+  QFile::setPermissions(samples, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("HOME", savedHome);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ DESKTOP_TIMEOUT = 180.0
 POLL = 0.05
 
 
+# What the sanitizers write when a sanitized build finds a fault.
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+
 class TimedOut(AssertionError):
     pass
 
@@ -81,10 +85,11 @@ class Desktop:
         self.processes.append(process)
         return process
 
-    def _log_tail(self, name):
+    def _log_tail(self, name, whole=False):
         try:
             with open(os.path.join(self.logs, name + ".log"), errors="replace") as log:
-                return log.read()[-2000:]
+                text = log.read()
+                return text if whole else text[-2000:]
         except OSError:
             return ""
 
@@ -107,8 +112,12 @@ class Desktop:
 
     def start(self):
         read, write = os.pipe()
-        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=(write,))
+        # -noreset: by default the server starts over whenever its last client
+        # leaves, and a program connecting meanwhile (between two tests
+        # without a window manager, or openbox after the readiness probe)
+        # is refused.
+        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0",
+                                      "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         number = []
         with os.fdopen(read) as numbers:
@@ -131,9 +140,14 @@ class Desktop:
                              (run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env) or ""))
 
     def launch(self, command, cwd=None):
-        """A program started on this display, stopped with the desktop."""
-        process = subprocess.Popen(command, env=self.env, cwd=cwd, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        """A program started on this display, stopped with the desktop. Its
+        home is the desktop's own, so that nothing it keeps at its end
+        reaches the user's folders."""
+        log = open(os.path.join(self.logs, "launched-%d.log" % len(self.launched)), "w")
+        env = dict(self.env, HOME=self.logs, XDG_DATA_HOME=os.path.join(self.logs, "data"),
+                   XDG_CACHE_HOME=os.path.join(self.logs, "cache"))
+        process = subprocess.Popen(command, env=env, cwd=cwd, stdout=log, stderr=subprocess.STDOUT)
+        log.close()
         self.launched.append(process)
         return process
 
@@ -146,7 +160,12 @@ class Desktop:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        reports = [self._log_tail("launched-%d" % i, whole=True) for i in range(len(self.launched))]
         shutil.rmtree(self.logs, ignore_errors=True)
+        for text in reports:
+            for mark in SANITIZER_MARKS:
+                if mark in text:
+                    raise AssertionError("%s reported by a program:\n%s" % (mark, text[text.index(mark):][:3000]))
 
     # Input, as a user gives it: to whatever window has the keyboard.
     def key(self, *keys):
@@ -202,13 +221,21 @@ class Desktop:
 class Program:
     """One running program with its own temporary folder and message log."""
 
-    def __init__(self, desktop, binary, args=(), workdir=None):
+    def __init__(self, desktop, binary, args=(), workdir=None, env=None):
+        """`env` changes the program's environment; a value of None removes
+        that variable."""
         self.desktop = desktop
         self.temporary = tempfile.mkdtemp(prefix="tmp-", dir=workdir)
         self.log_path = os.path.join(self.temporary, "program.log")
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", TMPDIR=self.temporary,
-                   QT_LOGGING_RULES="cruciverba.messages.info=true", HOME=self.temporary,
-                   XDG_RUNTIME_DIR=self.temporary)
+        base = dict(desktop.env, QT_QPA_PLATFORM="xcb", TMPDIR=self.temporary,
+                    QT_LOGGING_RULES="cruciverba.messages.info=true", HOME=self.temporary,
+                    XDG_RUNTIME_DIR=self.temporary)
+        for name, value in (env or {}).items():
+            if value is None:
+                base.pop(name, None)
+            else:
+                base[name] = value
+        env = base
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([binary] + list(args), env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT, cwd=workdir or self.temporary)
@@ -223,6 +250,22 @@ class Program:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait(timeout=10)
         self.log.close()
+        self.check_sanitizers()
+
+    def end_with(self, number, timeout=TIMEOUT):
+        """Sends signal `number`, as a logout or a shutdown does; waits for
+        the program to end."""
+        self.process.send_signal(number)
+        wait_for("the program to end", lambda: not self.running(), timeout)
+
+    def check_sanitizers(self):
+        """A memory error or undefined behaviour the sanitizers reported
+        (in a sanitized build) fails the test that ran the program."""
+        with open(self.log_path, errors="replace") as log:
+            text = log.read()
+        for mark in SANITIZER_MARKS:
+            if mark in text:
+                raise AssertionError("%s reported in %s:\n%s" % (mark, self.name, text[text.index(mark):][:3000]))
 
     def messages(self):
         """Texts of the message boxes shown so far, in order."""
@@ -241,6 +284,19 @@ class Program:
                     found[int(line)] = title.rstrip("\n")
         return found
 
+    def state(self):
+        """What the program is doing, for a failure's message."""
+        with open(self.log_path, errors="replace") as log:
+            tail = log.read()[-1500:]
+        running = "running" if self.running() else "ended with code %s" % self.process.returncode
+        return "%s %s; windows %s; its output:\n%s" % (self.name, running, self.windows(), tail)
+
+    def _wait(self, what, condition, timeout):
+        try:
+            return wait_for(what, condition, timeout)
+        except TimedOut as failure:
+            raise TimedOut("%s (%s)" % (failure, self.state())) from None
+
     def window(self, title, exact=True, timeout=TIMEOUT):
         """Waits for a visible window of that title; its id."""
         def find():
@@ -248,18 +304,18 @@ class Program:
                 if (name == title) if exact else name.startswith(title):
                     return wid
             return None
-        return wait_for("window " + repr(title), find, timeout)
+        return self._wait("window " + repr(title), find, timeout)
 
     def gone(self, wid, timeout=TIMEOUT):
-        wait_for("window %d to close" % wid, lambda: wid not in self.windows(), timeout)
+        self._wait("window %d to close" % wid, lambda: wid not in self.windows(), timeout)
 
     def focused(self, wid, timeout=TIMEOUT):
-        wait_for("the keyboard in window %d" % wid, lambda: self.desktop.focused_window() == wid, timeout)
+        self._wait("the keyboard in window %d" % wid, lambda: self.desktop.focused_window() == wid, timeout)
 
     def message(self, count, timeout=TIMEOUT):
         """Waits for the count-th message box text and its window."""
-        texts = wait_for("message %d" % count, lambda: len(self.messages()) >= count and self.messages(),
-                         timeout)
+        texts = self._wait("message %d" % count, lambda: len(self.messages()) >= count and self.messages(),
+                           timeout)
         return texts[count - 1]
 
     def scratch_folders(self):

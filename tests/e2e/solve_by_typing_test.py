@@ -73,9 +73,13 @@ def main():
         wrong_word = next(w for w in words if len(w) >= 5)
         wrong_cell = wrong_word[3]
 
+        def across_half(cell):
+            # Above the diagonal of a start cell the pointer names the across word.
+            return left + cell[0] * size + size * 3 // 4, top + cell[1] * size + size // 4
+
         for index, cells in enumerate(words):
             if index == 0:
-                desktop.click(*centre(cells[0]))
+                desktop.click(*across_half(cells[0]))
                 start = 0
             else:
                 desktop.key("Tab")

@@ -57,11 +57,17 @@ class Flow(unittest.TestCase):
         if failed and out:
             os.makedirs(out, exist_ok=True)
             DESKTOP.screenshot(os.path.join(out, self.id().split(".")[-1] + ".png"))
+        reports = []
         for program in self.programs:
-            program.stop()
+            try:
+                program.stop()
+            except AssertionError as report:
+                reports.append(str(report))
         for mount in reversed(self.mounts):
             subprocess.run(["umount", "-l", mount], stderr=subprocess.DEVNULL)
         shutil.rmtree(self.work, ignore_errors=True)
+        if reports:
+            raise AssertionError("\n".join(reports))
 
     def start(self, binary, *args):
         program = desk.Program(DESKTOP, binary, args, workdir=self.work)
@@ -316,7 +322,13 @@ class TwoPrograms(Flow):
         first.focused(first.main)
         DESKTOP.key("ctrl+s")
         box = self.box(first, 2, title="Salvataggio file")
-        DESKTOP.key("Return")  # Sì
+        DESKTOP.key("Return")  # a reflexive Enter is No: the other work stays
+        first.gone(box)
+        first.focused(first.main)
+        self.assertEqual(read(path), theirs)
+        DESKTOP.key("ctrl+s")
+        box = self.box(first, 3, title="Salvataggio file")
+        DESKTOP.key("alt+s")  # Sì
         first.gone(box)
         desk.wait_for("the overwrite", lambda: b"Dimensioni : 04x04" in read(path))
 

@@ -13,6 +13,7 @@
 #include "layout_text.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/three_d_controls.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {
@@ -36,8 +37,7 @@ class Form1DialogsTest : public ::testing::Test {
     EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
     WriteBytes(dir / "TRAVONEW.DAT", "*A..\r\n....\r\n....\r\n-\r\n");
     program.ScratchFile = scratch / "_travo_.tmp";
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()), {}});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path());
   }
 
   TempDir dir;
@@ -82,6 +82,25 @@ TEST_F(Form1DialogsTest, NewAsksAboutChangesFirstAndBuildsFromAModel) {
   EXPECT_EQ(program.GridCols, 4);
   EXPECT_EQ(program.LayoutLines[5], "**A.....");
   EXPECT_EQ(program.CellNumbers(2, 1), 1);
+}
+
+// With a window manager a click on the disabled main window activates it;
+// the keyboard must go on to the dialog, where typing is not lost.
+TEST_F(Form1DialogsTest, ActivatingTheDisabledWindowHandsTheKeyboardToTheDialogBesideIt) {
+  window->show();
+  window->New();
+  auto* dialog = qobject_cast<FormNew*>(window->OpenDialog());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(window->isEnabled());
+  QApplication::setActiveWindow(window.get());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(window.get(), &activate);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), dialog);
+  dialog->Cancel();
+  QApplication::setActiveWindow(window.get());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), window.get()) << "once closed the dialog asks for nothing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
+#include "main_window.h"
 #include "model/history/commit.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
@@ -52,19 +53,9 @@ class Form1Test : public ::testing::Test {
 
   // Starts the editor as main() does, with `file` on the command line.
   void Start(const std::filesystem::path& file = {}) {
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
-                                                           QString::fromStdString(file.string())});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file);
   }
-  // Shows the window with a client area of 1008 x 677 pixels.
-  void ShowAtExampleSize() {
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
-    ASSERT_EQ(window->Canvas()->size(), QSize(1008, 677));
-  }
+  void ShowAtExampleSize() { crossword::testing::ShowAtExampleSize(*window); }
   void OpenWhiteGrid(int cols, int rows) {
     char size[8];
     std::snprintf(size, sizeof size, "%02dx%02d", cols, rows);
@@ -92,8 +83,10 @@ class Form1Test : public ::testing::Test {
 
 TEST_F(Form1Test, WithoutAFileOnlyNewAndOpenAreOffered) {
   Start();
-  for (int number = 1; number <= 15; ++number) {
-    EXPECT_EQ(window->Button(number)->isVisibleTo(window.get()), number == 9 || number == 10) << number;
+  for (const QWidget* button : window->Buttons()) {
+    const QString name = button->objectName();
+    EXPECT_EQ(button->isVisibleTo(window.get()), name == "Command3D9" || name == "Command3D10")
+        << name.toStdString();
   }
   EXPECT_FALSE(window->Action("MenuSalva")->isEnabled());
   EXPECT_TRUE(window->Action("MenuApri")->isEnabled());
@@ -112,8 +105,8 @@ TEST_F(Form1Test, TheCommandLineFileIsOpenedOnceAndCopiedToTheScratchFile) {
   OpenWhiteGrid(15, 10);
   EXPECT_EQ(program.CurrentFile, file.string());
   EXPECT_EQ(ReadBytes(program.ScratchFile), ReadBytes(file));
-  for (int number = 1; number <= 14; ++number) {
-    EXPECT_TRUE(window->Button(number)->isVisibleTo(window.get())) << number;
+  for (const QWidget* button : window->Buttons()) {
+    EXPECT_EQ(button->isVisibleTo(window.get()), button != window->Button(15)) << button->objectName().toStdString();
   }
   EXPECT_TRUE(window->Action("MenuSalva")->isEnabled());
   EXPECT_EQ(window->windowTitle(), QString("Quadrivo - Cruciverba 15x10  ") + file.c_str());
@@ -231,7 +224,7 @@ TEST_F(Form1Test, WordModeNamesTheWordUnderThePointer) {
   window->Activate();
   ShowAtExampleSize();
   QTest::mouseClick(window->Button(12), Qt::LeftButton);
-  ASSERT_EQ(program.ToolMode, 1);
+  ASSERT_EQ(program.ToolMode, crossword::ToolMode::Words);
   ASSERT_EQ(program.CellNumbers(1, 9), 12);
 
   const int size = program.CellSize;

@@ -17,6 +17,7 @@
 #include "platform/three_d_controls.h"
 #include "render/print_texts.h"
 #include "render/redraw_grid.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {
@@ -86,16 +87,9 @@ class PrintPreviewTest : public ::testing::Test {
     EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
     program.ScratchFile = dir / "_travo_.tmp";
     WriteBytes(file, LayoutFile("15x10", {}) + LetterRows(15, 10));
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
-                                                           QString::fromStdString(file.string())});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file);
     window->Activate();
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
-    EXPECT_EQ(window->Canvas()->size(), QSize(1008, 677));
+    crossword::testing::ShowAtExampleSize(*window);
   }
 
   const QImage& Image() const { return window->Canvas()->Image(); }
@@ -133,12 +127,13 @@ TEST_F(PrintPreviewTest, ThePreviewIsAWhitePageFramedInDarkRedWithTheGridInItsUp
 TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
   QTest::mouseClick(window->Button(7), Qt::LeftButton);
   window->Action("MenuAnteprima")->trigger();
-  EXPECT_EQ(program.ToolMode, -1);
+  EXPECT_EQ(program.ToolMode, crossword::ToolMode::Preview);
   EXPECT_EQ(program.MousePointer, 0);
-  for (int number = 1; number <= 15; ++number) {
+  for (const QWidget* button : window->Buttons()) {
+    const int number = button->objectName().mid(QString("Command3D").size()).toInt();
     const bool shown =
         number == 2 || number == 9 || number == 10 || number == 11 || number == 14 || number == 15;
-    EXPECT_EQ(window->Button(number)->isVisible(), shown) << number;
+    EXPECT_EQ(button->isVisible(), shown) << number;
   }
   EXPECT_EQ(window->Button(15)->text(), "Chiudi");
   EXPECT_FALSE(window->findChild<QMenu*>("MenuEdit")->menuAction()->isEnabled());
@@ -160,9 +155,17 @@ TEST_F(PrintPreviewTest, ChiudiBringsBackTheToolsAndTheWindowsGrid) {
   }
   EXPECT_TRUE(window->findChild<QMenu*>("MenuEdit")->menuAction()->isEnabled());
   EXPECT_TRUE(window->findChild<QMenu*>("MenuUtiliti")->menuAction()->isEnabled());
-  EXPECT_EQ(program.ToolMode, -1) << "left for the next command to set";
+  EXPECT_EQ(program.ToolMode, crossword::ToolMode::Preview) << "left for the next command to set";
   EXPECT_EQ(program.CellSize, 62);
   EXPECT_EQ(Image().pixelColor(program.GridLeft - 3, 300), DarkRed);
+}
+
+TEST_F(PrintPreviewTest, ChiudiLeavesNoStaleTextInTheStrip) {
+  ClickButton(14);
+  QTest::mouseMove(window->Button(15));
+  ASSERT_EQ(window->StatusText(), "Chiude anteprima stampa ");
+  ClickButton(15);
+  EXPECT_EQ(window->StatusText(), "Quadrivo ");
 }
 
 TEST_F(PrintPreviewTest, AnActivationKeepsThePageShown) {

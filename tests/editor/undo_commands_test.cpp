@@ -15,6 +15,7 @@
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {
@@ -46,15 +47,9 @@ class UndoCommandsTest : public ::testing::Test {
     WriteBytes(dir / "TRAVONEW.DAT", "*A..\r\n....\r\n....\r\n-\r\n");
     WriteBytes(file, Crossword);
     program.ScratchFile = scratch / "_travo_.tmp";
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
-                                                           QString::fromStdString(file.string())});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file);
     window->Activate();
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
+    crossword::testing::ShowAtExampleSize(*window);
   }
   void ClickCell(int col, int row) {
     const QPoint at(program.GridLeft + (col - 1) * program.CellSize + program.CellSize / 2,
@@ -159,6 +154,24 @@ TEST_F(UndoCommandsTest, TheWholeAutomaticExtractionIsOneStep) {
   EXPECT_EQ(Scratch(), opened);
   EXPECT_EQ(program.Definitions(1, 2, crossword::Across), "Fedele amico");
   EXPECT_FALSE(UndoItem()->isEnabled());
+}
+
+TEST_F(UndoCommandsTest, CapovolgiGrigliaMirrorsTheGridAndOneUndoBringsItBack) {
+  const std::string opened = Scratch();
+  QTest::mouseClick(window->Button(16), Qt::LeftButton);
+  EXPECT_EQ(program.LayoutLines[5].substr(0, 2), "..");
+  EXPECT_EQ(program.LayoutLines[5].substr(8, 2), "**") << "(1, 1) is now (5, 1)";
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".ENAC");
+  EXPECT_EQ(program.Definitions(1, 2, crossword::Across), "Fedele amico");
+  EXPECT_TRUE(program.Modified);
+
+  UndoItem()->trigger();
+  EXPECT_EQ(Scratch(), opened);
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), "CANE.");
+  EXPECT_FALSE(UndoItem()->isEnabled()) << "one step";
+
+  window->Action("MenuCapovolgi")->trigger();
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".ENAC") << "the menu item does the same";
 }
 
 TEST_F(UndoCommandsTest, AfterASaveUndoingToTheOpenedStateKeepsModified) {

@@ -16,6 +16,7 @@
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {
@@ -44,9 +45,7 @@ class WordModeTest : public ::testing::Test {
                                              crossword::testing::StoredRow("M.O.L.A.") + "\r\n" +
                                              crossword::testing::StoredRow("........") + "\r\n" +
                                              crossword::testing::StoredRow("........") + "\r\n");
-    window = std::make_unique<Form1>(program, StartOptions{QString::fromStdString(dir.path().string()),
-                                                           QString::fromStdString(file.string())});
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file);
     window->Activate();
     window->show();
     window->resize(1008, 700);

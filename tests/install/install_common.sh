@@ -7,7 +7,8 @@
 start_display() {
   local number_file number
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  # -noreset: the server must not start over when the readiness probe leaves.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1800); do
     number=$(head -n1 "$number_file")

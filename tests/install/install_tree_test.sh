@@ -18,17 +18,64 @@ DESTDIR="$work/root" cmake --install "$BUILD_DIR" >/dev/null
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD_DIR/CMakeCache.txt")
 tree="$work/root$prefix"
 
-# The files: exactly the expected ones, the sample crosswords included.
+# The files: exactly the expected ones, the sample crosswords and the
+# vocabulary's side files included, each side file as the build made it.
+side_files=()
+for side in "$BUILD_DIR"/bin/LESSICO.[A-Z][A-Z][A-Z]; do side_files+=("${side##*/}"); done
 {
   sed -e 's/#.*//' -e '/^$/d' "$(dirname "$0")/expected_files.txt"
   for sample in "$SOURCE_DIR"/data/esempi/*.tvg; do echo "share/cruciverba/esempi/${sample##*/}"; done
-} | sort >"$work/expected"
+  for side in "${side_files[@]}"; do echo "share/cruciverba/$side"; done
+} | sort -u >"$work/expected"
 (cd "$tree" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list"
 for program in quadrivo dipanero cruciverba; do
-  [[ -x $tree/bin/$program ]] || fail "$program is not executable"
+  [[ -x $tree/games/$program ]] || fail "$program is not executable"
 done
-cmp -s "$BUILD_DIR/bin/LESSICO.DAT" "$tree/share/cruciverba/LESSICO.DAT" || fail "LESSICO.DAT differs from the built one"
+for side in "${side_files[@]}"; do
+  cmp -s "$BUILD_DIR/bin/$side" "$tree/share/cruciverba/$side" || fail "$side differs from the built one"
+done
+# The documentation and metadata as Debian and software centres read them.
+for program in quadrivo dipanero; do
+  appstreamcli validate --no-net --pedantic "$tree/share/metainfo/org.example.cruciverba.$program.metainfo.xml" ||
+    fail "the metainfo of $program does not validate"
+done
+zcat "$tree/share/doc/cruciverba/changelog.gz" | head -n1 | grep -q "^cruciverba ($("$tree/games/cruciverba" --version | cut -d' ' -f2)) " ||
+  fail "the changelog's newest entry is not the programs' version"
+
+# The three programs name one version, without a display.
+versions=$(for program in quadrivo dipanero cruciverba; do env -u DISPLAY "$tree/games/$program" --version; done)
+[[ $(printf '%s\n' "$versions" | awk '{print $2}' | sort -u | wc -l) -eq 1 ]] ||
+  fail "the programs give different versions: $versions"
+[[ $(printf '%s\n' "$versions" | awk '{print $1}' | tr '\n' ' ') == "Quadrivo Dipanero cruciverba " ]] ||
+  fail "--version does not name the programs: $versions"
+
+# The same version where a crossword names its maker: the printout's credit
+# line, the ipuz origin, the web page's generator.
+version=$(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}')
+mkdir -p "$work/made"
+sample="$SOURCE_DIR/data/esempi/primo.tvg"
+"$tree/games/cruciverba" pdf "$sample" "$work/made/primo.pdf" >/dev/null
+pdftotext "$work/made/primo.pdf" - | grep -q "Quadrivo $version\b" || fail "the printout does not name Quadrivo $version"
+"$tree/games/cruciverba" converti "$sample" "$work/made/primo.ipuz" >/dev/null
+grep -q "\"origin\": *\"[A-Za-z]* $version\"" "$work/made/primo.ipuz" || fail "the ipuz origin is not version $version"
+"$tree/games/cruciverba" converti "$sample" "$work/made/primo.html" >/dev/null
+grep -q "<meta name=\"generator\" content=\"[A-Za-z]* $version\">" "$work/made/primo.html" ||
+  fail "the web page does not name version $version"
+
+# The tool finds the installed vocabulary from any folder, as the programs do.
+mkdir -p "$work/fill"
+printf 'Autore     : prova\r\nData       : 01-01-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 05x05\r\n' >"$work/fill/model.tvg"
+for _ in 1 2 3 4 5; do printf '3.3.3.3.3.\r\n' >>"$work/fill/model.tvg"; done
+(cd "$work/fill" && strace -f -qq -e trace=openat -o "$work/fill/trace" \
+  "$tree/games/cruciverba" riempi model.tvg full.tvg --seme 1 --tempo 60) >"$work/fill/out" 2>&1 ||
+  { cat "$work/fill/out"; fail "the installed cruciverba riempi did not fill a grid"; }
+grep -q "^Riempito" "$work/fill/out" || fail "cruciverba riempi reported no fill: $(cat "$work/fill/out")"
+if sed -n '5,9p' "$work/fill/full.tvg" | grep -q "3"; then fail "the filled grid has empty cells"; fi
+for side in LESSICO.DAT "${side_files[@]}"; do
+  grep -q "openat(.*\"$tree/share/cruciverba/$side\", O_RDONLY.*= [0-9]" "$work/fill/trace" ||
+    fail "cruciverba riempi did not read the installed $side"
+done
 [[ $(stat -c %s "$tree/share/cruciverba/LESSICO.DAT") -gt 100000 ]] || fail "LESSICO.DAT is too small to be the vocabulary"
 for size in 48 256; do
   for program in quadrivo dipanero; do
@@ -53,14 +100,18 @@ cp "$SOURCE_DIR/data/esempi/primo.tvg" "$work/files/GRANDE.TVG"
 cp "$SOURCE_DIR/data/esempi/primo.tvg" "$work/files/piccolo.tvg"
 cp "$SOURCE_DIR/data/esempi/primo.tvg" "$work/files/senza-estensione"
 printf 'Caro diario,\r\noggi niente cruciverba.\r\n' >"$work/files/lettera"
+# A letter that starts as a layout file does is still a letter.
+printf 'Autore     : Maria\r\nCaro diario,\r\noggi niente cruciverba.\r\n' >"$work/files/lettera-firmata"
 # xdg-mime asks GLib on a GNOME desktop and File::MimeInfo on none: both.
 for desktop in GNOME ""; do
   for name in GRANDE.TVG piccolo.tvg senza-estensione; do
     type=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query filetype "$work/files/$name")
     [[ $type == application/x-cruciverba ]] || fail "${desktop:-no desktop}: $name is '$type'"
   done
-  type=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query filetype "$work/files/lettera")
-  [[ $type != application/x-cruciverba ]] || fail "${desktop:-no desktop}: a letter is taken for a crossword"
+  for name in lettera lettera-firmata; do
+    type=$(XDG_CURRENT_DESKTOP=$desktop xdg-mime query filetype "$work/files/$name")
+    [[ $type != application/x-cruciverba ]] || fail "${desktop:-no desktop}: $name is taken for a crossword"
+  done
 done
 
 # The editor from the installed tree: it must find its data there and touch
@@ -68,7 +119,7 @@ done
 start_display
 export HOME="$work/home" QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME/Documents"
-strace -f -qq -e trace=openat,execve -o "$work/trace" "$tree/bin/quadrivo" &
+strace -f -qq -e trace=openat,execve -o "$work/trace" "$tree/games/quadrivo" &
 tracer_pid=$!
 for _ in $(seq 50); do
   program_pid=$(pgrep -P "$tracer_pid" || true)

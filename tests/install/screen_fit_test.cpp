@@ -19,6 +19,7 @@
 #include "dialogs/open_dialog.h"
 #include "dialogs/save_dialog.h"
 #include "editor/new_crossword_dialog.h"
+#include "editor/words_table.h"
 #include "fake_message_port.h"
 #include "model/grid/program.h"
 #include "platform/persistent_canvas.h"
@@ -96,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"save", "Command3D1",
                                  [](crossword::Program& program, QWidget* owner) -> QWidget* {
                                    return new dialogs::TravoSav(program, owner);
+                                 }},
+                      DialogCase{"words table", "Command3D1",
+                                 [](crossword::Program& program, QWidget* owner) -> QWidget* {
+                                   return new editor::TravoBro(program, owner);
                                  }},
                       DialogCase{"font", "cmdOK",
                                  [](crossword::Program& program, QWidget* owner) -> QWidget* {

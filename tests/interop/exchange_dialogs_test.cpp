@@ -117,6 +117,29 @@ TEST_F(ExchangeDialogsTest, ImportOpensANewCrosswordOrRefusesWithAMessage) {
   EXPECT_EQ(port.Texts(), std::vector<std::string>{"Il file non è un file .puz valido."});
 }
 
+TEST_F(ExchangeDialogsTest, XdGoesOutAndComesBackAndJpzComesIn) {
+  chooser.answer = Path("uscita");
+  ASSERT_TRUE(ExportXd(program, nullptr, chooser.Get()));
+  EXPECT_EQ(chooser.caption, "Esporta XD");
+  EXPECT_EQ(chooser.proposal, Path("mio.xd"));
+  EXPECT_EQ(chooser.filter, "Cruciverba XD (*.xd)");
+  EXPECT_NE(ReadBytes(dir / "uscita.xd").find("A1. Distesa salata ~ MARE\n"), std::string::npos);
+  program.Definitions(1, 1, crossword::Across) = "cambiata dopo";
+  chooser.answer = Path("uscita.xd");
+  ASSERT_TRUE(ImportXd(program, nullptr, chooser.Get()));
+  EXPECT_EQ(chooser.caption, "Importa XD");
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Distesa salata");
+
+  WriteBytes(dir / "rotto.jpz", "<crossword-compiler>");
+  chooser.answer = Path("rotto.jpz");
+  port.shown.clear();
+  EXPECT_FALSE(ImportJpz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(chooser.caption, "Importa JPZ");
+  EXPECT_EQ(chooser.filter, "Cruciverba JPZ (*.jpz)");
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Il file non è un file .jpz valido (XML danneggiato o incompleto)."});
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Distesa salata");
+}
+
 // The real chooser, driven as a user would: type a name, press the button.
 TEST_F(ExchangeDialogsTest, TheQtChooserIsItalianAndReturnsTheTypedName) {
   QString labels;

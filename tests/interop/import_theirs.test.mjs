@@ -17,7 +17,7 @@ test("a hand-written ipuz becomes a layout file with its letters, numbers and de
   const out = join(work, "mano.tvg");
   const run = convert(fixture, out);
   assert.equal(run.status, 0, run.stderr);
-  assert.match(run.stderr, /Alcune parti del file non sono state importate: copyright, enumerazioni, note, stili\./);
+  assert.match(run.stderr, /Alcune parti del file non sono state importate: copyright, enumerazioni, note, stili, titolo\./);
   const layout = readLayout(out);
   assert.equal(layout.author, "Redazione");
   assert.equal(layout.date, "15-04-2026");

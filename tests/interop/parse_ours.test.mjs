@@ -8,21 +8,8 @@ import { basename, join } from "node:path";
 import { convertIpuzToUnified, convertPuzToUnified, parseIpuz, parsePuz } from "@xwordly/xword-parser";
 
 import { readLayout } from "./layout_reader.mjs";
+import { assertSameGrid } from "./same_grid.mjs";
 import { convert, samples, scratchDir } from "./run_tool.mjs";
-
-function assertSameGrid(puzzle, layout, where) {
-  assert.equal(puzzle.grid.width, layout.cols, `${where}: width`);
-  assert.equal(puzzle.grid.height, layout.rows, `${where}: height`);
-  for (let r = 0; r < layout.rows; r++) {
-    for (let c = 0; c < layout.cols; c++) {
-      const cell = puzzle.grid.cells[r][c];
-      const at = `${where}: row ${r + 1}, column ${c + 1}`;
-      assert.equal(cell.isBlack, layout.cells[r][c] === "*", `${at}: black`);
-      assert.equal(cell.number ?? 0, layout.numbers[r][c], `${at}: number`);
-      if (!cell.isBlack) assert.equal(cell.solution, layout.cells[r][c], `${at}: letter`);
-    }
-  }
-}
 
 function assertSameClues(puzzle, layout, where) {
   for (const dir of ["across", "down"]) {

@@ -1,10 +1,11 @@
 // Our web page in a real browser (Debian's Chromium, headless): a sample
 // crossword solved with the keyboard on a desktop and on a phone-sized
-// screen, checked, and photographed for a person to look at.
+// screen, checked, and photographed for a person to look at; the keyboard
+// alone reaching every part of the page; a large grid zoomed on a phone.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -54,7 +55,7 @@ after(async () => {
   await browser?.close();
 });
 
-async function openPage(options) {
+async function openPage(options, file = page_) {
   browser ??= await chromium.launch({
     executablePath: browserPath(),
     headless: true,
@@ -65,7 +66,7 @@ async function openPage(options) {
   const page = await context.newPage();
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
-  await page.goto(pathToFileURL(page_).href);
+  await page.goto(pathToFileURL(file).href);
   await page.waitForSelector("body[data-pronto='1']");
   return { page, requests };
 }
@@ -121,3 +122,90 @@ for (const [name, options] of [
     assert.deepEqual(requests.filter((url) => !url.startsWith("file:")), [], "nothing from the network");
   });
 }
+
+// The keyboard alone: Tab and Shift+Tab from word to word, out of the grid
+// to the page's buttons and back, Escape out of the grid.
+test("the keyboard moves between words and leaves the grid for the buttons", async () => {
+  const { page } = await openPage({ viewport: { width: 1280, height: 900 } });
+  const bar = page.locator("#corrente");
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const all = words();
+  const order = [...all].sort((a, b) => a.index - b.index || (a.dir === "orizzontale" ? -1 : 1));
+  for (let k = 0; k < order.length; k++) {
+    assert.ok((await bar.textContent()).startsWith(`${order[k].number} ${order[k].dir}:`), `word ${k}: ${await bar.textContent()}`);
+    await page.keyboard.press("Tab");
+  }
+  assert.equal(await focused(), "controlla", "after the last word Tab reaches the buttons");
+  assert.equal(await bar.textContent(), "");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "azzera", "and the reset button after it");
+
+  // The reset button is usable from the keyboard.
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await focused(), "tastiera", "Shift+Tab comes back into the grid");
+  const last = order[order.length - 1];
+  assert.ok((await bar.textContent()).startsWith(`${last.number} ${last.dir}:`), "where the keyboard left it");
+  await page.keyboard.type("x");
+  await page.keyboard.press("Escape");
+  assert.equal(await focused(), "schema", "Escape leaves the grid");
+  assert.equal(await bar.textContent(), "");
+  await page.keyboard.type("y");
+  assert.equal(await page.locator(".cella .lettera", { hasText: "Y" }).count(), 0, "outside the grid keys type nothing");
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "azzera");
+  page.once("dialog", (dialog) => dialog.accept());
+  await page.keyboard.press("Enter");
+  assert.equal(await page.locator(".cella .lettera", { hasText: "X" }).count(), 0, "the reset cleared the letters");
+
+  // Shift+Tab before the first word leaves the grid too.
+  await page.locator(`#schema .cella[data-i="${order[0].index}"]`).click();
+  if (!(await bar.textContent()).startsWith(`${order[0].number} ${order[0].dir}:`)) {
+    await page.locator(`#schema .cella[data-i="${order[0].index}"]`).click();
+  }
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await focused(), "schema");
+  assert.equal(await bar.textContent(), "");
+});
+
+// A 25 x 15 grid on a phone: "Ingrandisci" makes the cells large enough to
+// touch, and the current word stays in view as the grid scrolls.
+test("on a phone a large grid can be zoomed with the current word kept in view", async () => {
+  const rows = [];
+  for (let r = 0; r < 15; r++) {
+    let row = "";
+    for (let c = 0; c < 25; c++) row += (c + 1) % 8 === 0 ? "#" : String.fromCharCode(65 + ((r * 7 + c * 3) % 26));
+    rows.push(row);
+  }
+  const work = scratchDir();
+  const xd = join(work, "grande.xd");
+  writeFileSync(xd, `Author: Prova\n\n\n${rows.join("\n")}\n`);
+  const html = join(work, "grande.html");
+  const run = convert(xd, html);
+  assert.equal(run.status, 0, run.stderr);
+
+  const { page } = await openPage({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, html);
+  const cellSize = async () => (await page.locator("#schema .cella").first().boundingBox()).width;
+  assert.ok((await cellSize()) < 20, `small cells before zooming: ${await cellSize()}`);
+  const far = 14 * 25 + 22;  // last row, a cell far to the right
+  await page.locator(`#schema .cella[data-i="${far}"]`).click();
+  await page.locator("#ingrandisci").click();
+  assert.equal(await page.locator("#ingrandisci").textContent(), "Riduci");
+  assert.ok((await cellSize()) >= 38, `large cells: ${await cellSize()}`);
+  const inView = async (index) => {
+    const frame = await page.locator("#riquadro").boundingBox();
+    const cell = await page.locator(`#schema .cella[data-i="${index}"]`).boundingBox();
+    return cell.x >= frame.x - 1 && cell.x + cell.width <= frame.x + frame.width + 1 &&
+      cell.y >= frame.y - 1 && cell.y + cell.height <= frame.y + frame.height + 1 &&
+      cell.x >= -1 && cell.x + cell.width <= 391;
+  };
+  assert.ok(await inView(far), "the current cell is in view after zooming");
+  await page.locator("#schema .cella.attiva").click();  // turn the direction: the down word
+  await page.keyboard.press("Tab");
+  const active = Number(await page.locator("#schema .cella.attiva").getAttribute("data-i"));
+  assert.ok(await inView(active), "the next word is brought into view");
+  await page.screenshot({ path: join(outputDir, "web_page_phone_zoomed.png") });
+  await page.locator("#ingrandisci").click();
+  assert.ok((await cellSize()) < 20, "Riduci gives the whole grid back");
+});

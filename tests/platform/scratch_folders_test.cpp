@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -22,10 +24,26 @@ class ScratchFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temporary.isValid());
-    savedTmpdir = qgetenv("TMPDIR");
+    ASSERT_TRUE(home.isValid());
+    for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+      saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    }
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", Runtime().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QDir(home.path()).filePath("cache").toLocal8Bit());
+    QDir().mkpath(Runtime());
   }
-  void TearDown() override { qputenv("TMPDIR", savedTmpdir); }
+  void TearDown() override {
+    for (const auto& [name, value, set] : saved) {
+      if (set) {
+        qputenv(name, value);
+      } else {
+        qunsetenv(name);
+      }
+    }
+  }
+  QString Runtime() const { return QDir(home.path()).filePath("run"); }
+  QString Cache() const { return QDir(home.path()).filePath("cache/cruciverba"); }
 
   // A folder as a program named `program` would have left it.
   QString LeftBehind(const QString& name, const QByteArray& owner) {
@@ -52,7 +70,13 @@ class ScratchFoldersTest : public ::testing::Test {
   }
 
   QTemporaryDir temporary;
-  QByteArray savedTmpdir;
+  QTemporaryDir home;
+  struct Saved {
+    const char* name;
+    QByteArray value;
+    bool set;
+  };
+  QList<Saved> saved;
 };
 
 TEST_F(ScratchFoldersTest, AFolderRecordsItsOwnerAndGoesWithItsContent) {
@@ -105,6 +129,93 @@ TEST_F(ScratchFoldersTest, ATerminationSignalRunsTheEndFromTheEventLoop) {
     }
     EXPECT_EQ(ended, signal);
   }
+}
+
+// A temporary folder that cannot be used never leads to a bare name in the
+// current folder, which every program started there would share.
+TEST_F(ScratchFoldersTest, AnUnusableTemporaryFolderFallsBackToTheRuntimeFolderThenTheCache) {
+  const QString file = QDir(temporary.path()).filePath("un-file");
+  QFile(file).open(QIODevice::WriteOnly);
+  struct Case {
+    const char* name;
+    QByteArray tmpdir;
+  } cases[] = {
+      {"missing", QDir(temporary.path()).filePath("manca").toLocal8Bit()},
+      {"a file", file.toLocal8Bit()},
+  };
+  for (const auto& c : cases) {
+    qputenv("TMPDIR", c.tmpdir);
+    ScratchFolder first("quadrivo");
+    ScratchFolder second("quadrivo");
+    ASSERT_TRUE(first.isValid()) << c.name;
+    EXPECT_TRUE(first.path().startsWith(Runtime() + "/quadrivo-")) << c.name;
+    EXPECT_TRUE(QDir::isAbsolutePath(first.filePath("_travo_.tmp"))) << c.name;
+    EXPECT_NE(first.filePath("_travo_.tmp"), second.filePath("_travo_.tmp")) << c.name;
+    EXPECT_EQ(QDir(first.path()).entryList(QDir::Files), QStringList{"owner"}) << "the probe is gone";
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    ScratchFolder cached("quadrivo");
+    ASSERT_TRUE(cached.isValid()) << c.name;
+    EXPECT_TRUE(cached.path().startsWith(Cache() + "/quadrivo-")) << c.name;
+    EXPECT_EQ(QFile(Cache()).permissions() & 0x0077, QFileDevice::Permissions{}) << "the user's own";
+    qputenv("XDG_RUNTIME_DIR", Runtime().toLocal8Bit());
+  }
+}
+
+TEST_F(ScratchFoldersTest, ARelativeTemporaryFolderGivesAnAbsolutePath) {
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(temporary.path()));
+  qputenv("TMPDIR", ".");
+  ScratchFolder folder("dipanero");
+  QDir::setCurrent(before);
+  ASSERT_TRUE(folder.isValid());
+  EXPECT_TRUE(QDir::isAbsolutePath(folder.path()));
+  EXPECT_TRUE(folder.path().startsWith(QDir(temporary.path()).canonicalPath() + "/dipanero-") ||
+              folder.path().startsWith(temporary.path() + "/dipanero-"));
+}
+
+TEST_F(ScratchFoldersTest, WithoutAnyUsableLocationThereIsNoScratchFileAtAll) {
+  ScratchFolder none("quadrivo", {QDir(temporary.path()).filePath("manca"), QStringLiteral("/proc")});
+  EXPECT_FALSE(none.isValid());
+  EXPECT_TRUE(none.filePath("_travo_.tmp").isEmpty());
+}
+
+// A full disk takes a folder and a few bytes, not a crossword.
+TEST_F(ScratchFoldersTest, AFullTemporaryFolderIsPassedOver) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "mounting a small file system needs root (as in CI)";
+  }
+  const QString disk = QDir(temporary.path()).filePath("disco");
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QByteArray mount = "mount -t tmpfs -o size=64k tmpfs '" + disk.toLocal8Bit() + "'";
+  if (std::system(mount.constData()) != 0) {
+    GTEST_SKIP() << "no tmpfs here";
+  }
+  {
+    QFile filler(QDir(disk).filePath("riempitivo"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, '\0')) > 0 && filler.flush()) {
+    }
+  }
+  qputenv("TMPDIR", disk.toLocal8Bit());
+  {
+    ScratchFolder folder("quadrivo");
+    EXPECT_TRUE(folder.path().startsWith(Runtime() + "/quadrivo-"));
+    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"riempitivo"});
+  }
+  std::system(("umount -l '" + disk.toLocal8Bit() + "'").constData());
+}
+
+TEST_F(ScratchFoldersTest, AbandonedFoldersAreFoundInEveryLocation) {
+  const QByteArray dead = "1 non-gira-piu\n";
+  for (const QString& location : {Runtime(), Cache()}) {
+    const QString path = QDir(location).filePath("quadrivo-zzzzzz");
+    ASSERT_TRUE(QDir().mkpath(path));
+    QFile owner(QDir(path).filePath("owner"));
+    ASSERT_TRUE(owner.open(QIODevice::WriteOnly));
+    owner.write(dead);
+  }
+  EXPECT_EQ(RemoveAbandonedScratchFolders("quadrivo"), 2);
 }
 
 }  // namespace

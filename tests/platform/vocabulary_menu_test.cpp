@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "fake_message_port.h"
@@ -13,7 +15,11 @@ using crossword::VocabLevel;
 
 class VocabularyMenuTest : public ::testing::Test {
  protected:
-  VocabularyMenuTest() { AddVocabularyMenu(parent, program); }
+  // Choices are remembered: in Qt's test settings, never the user's.
+  VocabularyMenuTest() {
+    QStandardPaths::setTestModeEnabled(true);
+    AddVocabularyMenu(parent, program);
+  }
   QAction* Choice(const char* name) { return parent.findChild<QAction*>(name); }
 
   crossword::testing::FakeMessagePort port;
@@ -59,6 +65,32 @@ TEST(VocabularyMenuStartTest, TheCheckFollowsTheLevelTheProgramHas) {
   AddVocabularyMenu(parent, program);
   EXPECT_TRUE(parent.findChild<QAction*>("MenuVocabolarioCompleto")->isChecked());
   EXPECT_FALSE(parent.findChild<QAction*>("MenuVocabolarioEsteso")->isChecked());
+}
+
+TEST(VocabularyMenuMemoryTest, TheLevelChosenIsTheOneTheNextStartFinds) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().clear();
+  EXPECT_EQ(RememberedVocabularyLevel(VocabLevel::Extended), VocabLevel::Extended) << "nothing chosen yet";
+  crossword::testing::FakeMessagePort port;
+  crossword::Program program{crossword::ProgramKind::Editor, port};
+  QMenu parent;
+  AddVocabularyMenu(parent, program);
+  const struct {
+    const char* name;
+    VocabLevel level;
+  } cases[] = {{"MenuVocabolarioCompleto", VocabLevel::Complete},
+               {"MenuVocabolarioComune", VocabLevel::Common},
+               {"MenuVocabolarioEsteso", VocabLevel::Extended}};
+  for (const auto& c : cases) {
+    parent.findChild<QAction*>(c.name)->trigger();
+    QSettings().sync();
+    // A fallback different from the answer, so that only the saved choice can give it.
+    const VocabLevel other = c.level == VocabLevel::Common ? VocabLevel::Complete : VocabLevel::Common;
+    EXPECT_EQ(RememberedVocabularyLevel(other), c.level) << c.name;
+  }
+  QSettings().setValue("vocabolario/livello", "strano");
+  EXPECT_EQ(RememberedVocabularyLevel(VocabLevel::Complete), VocabLevel::Complete) << "an unknown value is ignored";
+  QSettings().clear();
 }
 
 }  // namespace

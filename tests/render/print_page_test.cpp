@@ -62,6 +62,30 @@ int PdfPages(const std::filesystem::path& pdf) {
   return 0;
 }
 
+// Page 1 of `pdf` as pdftoppm draws it in grey at `dpi`.
+QImage PdfRaster(const std::filesystem::path& pdf, int dpi) {
+  QProcess process;
+  process.start("pdftoppm", {"-r", QString::number(dpi), "-gray", "-f", "1", "-l", "1",
+                             QString::fromStdString(pdf.string())});
+  EXPECT_TRUE(process.waitForFinished()) << "pdftoppm did not run";
+  QImage image;
+  image.loadFromData(process.readAllStandardOutput(), "PGM");
+  return image;
+}
+
+// The longest run of black pixels on any row of `image`.
+int LongestBlackRun(const QImage& image) {
+  int longest = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      run = qGray(image.pixel(x, y)) < 64 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
 // Blanks and line breaks reduced to single blanks, so a test can look for
 // a run of text wherever pdftotext broke its lines.
 std::string Squeezed(const std::string& text) {
@@ -312,6 +336,32 @@ TEST(PageGeometryTest, TheGridSitsInTheUpperHalfWithCellsFromThePaper) {
     EXPECT_LE(g.gridTop + c.rows * g.cellSize, a4.height / 2) << c.name;
     EXPECT_GE(g.gridLeft, 50) << c.name;
   }
+}
+
+TEST_F(PrintPageTest, NeighbouringBlackCellsMeetOnPaperWithNoSeam) {
+  PutGrid(program, {"***MELA**", "A...A...A", "SOLERIVAL", "A...A...A", "PESCAMELA"});
+  Print(PageChoice::Puzzle);
+  const QImage page = PdfRaster(pdf, 150);
+  ASSERT_FALSE(page.isNull());
+  const double pixelsPerUnit = page.width() / A4PaperSpace().width;
+  const double cell = ComputePageGeometry(A4PaperSpace(), 9, 5).cellSize * pixelsPerUnit;
+  // Three black cells side by side are one black bar, three cells long.
+  EXPECT_GT(LongestBlackRun(page), 2.8 * cell) << "cell of " << cell << " pixels";
+}
+
+TEST(PreviewPageTest, NeighbouringBlackCellsAreOneBlackBarInThePreview) {
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  PutGrid(program, {"***MELA**", "A...A...A", "SOLERIVAL", "A...A...A", "PESCAMELA"});
+  program.CurrentFile = "/giochi/prova.tvg";
+  QImage image(1024, 700, QImage::Format_RGB32);
+  UseScreenResolution(image);
+  PaintPreviewPage(program, image, {1024, 700, 34, 25}, PrintDate);
+  const int middle = program.GridTop + program.CellSize / 2;
+  for (int x = program.GridLeft; x < program.GridLeft + 3 * program.CellSize; ++x) {
+    ASSERT_EQ(image.pixelColor(x, middle), QColor(Qt::black)) << "x " << x - program.GridLeft;
+  }
+  EXPECT_EQ(image.pixelColor(program.GridLeft + 3 * program.CellSize + 3, middle + 8), QColor(Qt::white));
 }
 
 // The preview is the printed sheet in miniature, whatever the window.

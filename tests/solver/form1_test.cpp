@@ -15,6 +15,7 @@
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace solver {
@@ -47,20 +48,10 @@ class SolverWindowTest : public ::testing::Test {
   }
 
   void Start(const std::filesystem::path& commandLine) {
-    window = std::make_unique<Form1>(program,
-                                     StartOptions{QString::fromStdString(dir.path().string()),
-                                                  QString::fromStdString(commandLine.string())},
-                                     [this] { return now; });
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), commandLine, [this] { return now; });
     window->Activate();
   }
-  void ShowAtExampleSize() {
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
-  }
+  void ShowAtExampleSize() { crossword::testing::ShowAtExampleSize(*window); }
   QPoint InCell(int col, int row, double fx, double fy) const {
     return {program.GridLeft + (col - 1) * program.CellSize + static_cast<int>(fx * program.CellSize),
             program.GridTop + (row - 1) * program.CellSize + static_cast<int>(fy * program.CellSize)};
@@ -90,7 +81,7 @@ class SolverWindowTest : public ::testing::Test {
 
 TEST_F(SolverWindowTest, ACommandLineFileOpensWithTheClockRunningAndNoLettersShown) {
   Start(file);
-  EXPECT_EQ(program.ToolMode, 1);
+  EXPECT_EQ(program.ToolMode, crossword::ToolMode::Words);
   EXPECT_EQ(program.StartTime, now);
   EXPECT_EQ(ReadBytes(program.ScratchFile), Crossword);
   for (int number : {1, 2, 3, 10, 11, 14}) {
@@ -211,7 +202,7 @@ TEST_F(SolverWindowTest, ThePreviewStopsAnswersUntilItIsClosed) {
   Start(file);
   ShowAtExampleSize();
   window->ShowPreview();
-  EXPECT_EQ(program.ToolMode, -1);
+  EXPECT_EQ(program.ToolMode, crossword::ToolMode::Preview);
   EXPECT_TRUE(window->Button(15)->isVisibleTo(window.get()));
   EXPECT_TRUE(window->Button(1)->isVisibleTo(window.get())) << "the toolbar stays";
   EXPECT_FALSE(window->findChild<QMenu*>("MenuUtil")->menuAction()->isEnabled());
@@ -222,7 +213,7 @@ TEST_F(SolverWindowTest, ThePreviewStopsAnswersUntilItIsClosed) {
   EXPECT_EQ(program.LayoutLines[5], "CCA.S.A.") << "no answer during the preview";
 
   QTest::mouseClick(window->Button(15), Qt::LeftButton);
-  EXPECT_EQ(program.ToolMode, 1);
+  EXPECT_EQ(program.ToolMode, crossword::ToolMode::Words);
   EXPECT_FALSE(window->Button(15)->isVisibleTo(window.get()));
   EXPECT_TRUE(window->findChild<QMenu*>("MenuUtil")->menuAction()->isEnabled());
 }

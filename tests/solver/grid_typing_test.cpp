@@ -17,6 +17,7 @@
 #include "platform/persistent_canvas.h"
 #include "solver/form1.h"
 #include "solver/solve_clock.h"
+#include "main_window.h"
 #include "temp_dir.h"
 
 namespace solver {
@@ -54,17 +55,9 @@ class GridTypingTest : public ::testing::Test {
     EXPECT_TRUE(crossword::WriteVocabulary(dir / "LESSICO.DAT", "prova", words));
     program.ScratchFile = scratch / "_travo_.tmp";
     WriteBytes(file, Crossword);
-    window = std::make_unique<Form1>(
-        program,
-        StartOptions{QString::fromStdString(dir.path().string()), QString::fromStdString(file.string())},
-        [this] { return now; });
-    window->StartUp();
+    window = crossword::testing::StartWindow<Form1>(program, dir.path(), file, [this] { return now; });
     window->Activate();
-    window->show();
-    for (int i = 0; i < 3; ++i) {
-      window->resize(window->size() + QSize(1008, 677) - window->Canvas()->size());
-      QApplication::processEvents();
-    }
+    crossword::testing::ShowAtExampleSize(*window);
   }
   QPoint InCell(int col, int row, double fx = 0.5, double fy = 0.5) const {
     return {program.GridLeft + (col - 1) * program.CellSize + static_cast<int>(fx * program.CellSize),
@@ -133,6 +126,24 @@ TEST_F(GridTypingTest, AClickSelectsTheAcrossWordAndASecondClickTheDownWord) {
   Click(2, 2);
   EXPECT_EQ(Where(), "4,3 down") << "a black cell selects nothing";
   EXPECT_FALSE(program.Modified);
+}
+
+TEST_F(GridTypingTest, AClickOnAStartCellTakesTheWordThePointerNames) {
+  const struct {
+    double fx, fy;
+    const char* where;
+  } clicks[] = {
+      {0.2, 0.8, "1,1 down"},    // the down arrow: lower-left half
+      {0.2, 0.8, "1,1 across"},  // the same word again: the other one
+      {0.8, 0.2, "1,1 down"},    // across is current: a second click turns
+      {0.8, 0.2, "1,1 across"},
+  };
+  for (const auto& c : clicks) {
+    QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, InCell(1, 1, c.fx, c.fy));
+    EXPECT_EQ(Where(), c.where) << c.fx << "," << c.fy;
+  }
+  QTest::mouseClick(window->Canvas(), Qt::LeftButton, Qt::NoModifier, InCell(2, 1, 0.2, 0.8));
+  EXPECT_EQ(Where(), "2,1 across") << "inside a word the pointer names nothing";
 }
 
 TEST_F(GridTypingTest, TheCurrentWordIsDrawnHighlightedAndTheOthersStayWhite) {
@@ -355,6 +366,28 @@ TEST_F(GridTypingTest, TheClockShowsTheTimeAndStopsWhileTheProgramIsNotActive) {
   window->CheckSolution();
   EXPECT_EQ(port.Texts().back(), "Bravo! hai risolto il cruciverba in 1 minuti e 5 secondi")
       << "the pause is not counted by the check either";
+}
+
+TEST_F(GridTypingTest, APauseAndACancelledDialogKeepTheGameItsMarksAndItsSelection) {
+  Click(1, 1);
+  window->RevealLetter();
+  Press(Qt::Key_Right);
+  Type("x");
+  window->CheckWord();
+  ASSERT_GT(RedPixels(2, 1), 0);
+  SolveClock& clock = window->TimeShown();
+  clock.Pause();
+  now += 2s;
+  clock.Resume();
+  window->HandBack();  // as after Annulla in the open or import dialog
+  EXPECT_EQ(Where(), "3,1 across");
+  EXPECT_GT(RedPixels(2, 1), 0) << "the red strike stays";
+  EXPECT_EQ(window->Typing().RevealedCount(), 1);
+  now += 1s;
+  program.StartTime = now;  // a crossword the open dialog did open
+  window->HandBack();
+  EXPECT_EQ(Where(), "nothing");
+  EXPECT_EQ(window->Typing().RevealedCount(), 0);
 }
 
 TEST_F(GridTypingTest, ACrosswordOpenedDuringAPauseCountsFromItsOpening) {

@@ -63,4 +63,17 @@ inline void PutGrid(Program& program, std::initializer_list<std::string_view> ro
   PutGrid<std::initializer_list<std::string_view>>(program, rows);
 }
 
+// The content characters of the grid, each row ended by "/": "*BCDE/...../".
+inline std::string ContentRows(const Program& program) {
+  std::string rows;
+  for (int r = 1; r <= program.GridRows; ++r) {
+    const std::string& line = program.LayoutLines[r + HeaderLineCount];
+    for (std::size_t j = 0; j < line.size(); j += 2) {
+      rows += line[j];
+    }
+    rows += '/';
+  }
+  return rows;
+}
+
 }  // namespace crossword::testing

@@ -85,7 +85,7 @@ TEST(IpuzReadTest, WhatWeWriteWeReadBack) {
   ExchangeCrossword original = SmallCrossword();
   original.Answer(3, 4) = 'O';
   original.across[5] = "Testo con \xE0 e & e <";
-  const ImportResult read = ReadIpuz(WriteIpuz(original, "x"));
+  const ImportResult read = ReadIpuz(WriteIpuz(original, "Quadrivo 0.1"));
   ASSERT_TRUE(read.crossword) << read.refusal;
   EXPECT_EQ(read.crossword->cells, original.cells);
   EXPECT_EQ(read.crossword->answers, original.answers);

@@ -58,9 +58,9 @@ class TransferTest : public ::testing::Test {
 };
 
 TEST_F(TransferTest, AnAcceptedIpuzBecomesANewUnnamedCrosswordInTheScratchFile) {
-  WriteBytes(dir / "in.ipuz", WriteIpuz(SmallCrossword(), "x"));
+  WriteBytes(dir / "in.ipuz", WriteIpuz(SmallCrossword(), "Dipanero 0.1"));
   ASSERT_TRUE(ImportCrossword(program, dir / "in.ipuz"));
-  EXPECT_TRUE(port.shown.empty());
+  EXPECT_TRUE(port.shown.empty()) << "the title our programs write is the file's name, not a part lost";
   EXPECT_EQ(program.CurrentFile, "NUOVOSCH.TVG");
   EXPECT_FALSE(program.Modified);
   EXPECT_EQ(program.LayoutLines[1], "Autore     : Prova");
@@ -117,7 +117,7 @@ TEST_F(TransferTest, RefusedFilesChangeNothingAndSayWhy) {
        "La definizione 8 orizzontale non corrisponde a nessuna parola dello schema."},
       {"a web page", "g.html", "<html></html>", "Una pagina web non può essere importata."},
       {"an unknown extension", "h.txt", "x",
-       "Formato di file non riconosciuto: usare un file .tvg, .ipuz, .puz o .html."},
+       "Formato di file non riconosciuto: usare un file .tvg, .ipuz, .puz, .xd, .jpz o .html."},
   };
   for (const auto& test : cases) {
     WriteBytes(dir / test.file, test.content);
@@ -154,7 +154,7 @@ TEST_F(TransferTest, DroppedPartsAreToldOnceAfterTheImport) {
   ASSERT_TRUE(ImportCrossword(program, dir / "note.ipuz"));
   EXPECT_EQ(port.Texts(),
             std::vector<std::string>{
-                "Alcune parti del file non sono state importate: copyright, introduzione, note."});
+                "Alcune parti del file non sono state importate: copyright, introduzione, note, titolo."});
 }
 
 TEST_F(TransferTest, ExportIsChosenByExtension) {
@@ -183,9 +183,12 @@ TEST_F(TransferTest, AFailedExportLeavesTheOldFileAndNoTemporaryOne) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "root writes into read-only folders";
   }
+  // A read-only file in a folder that takes no new file: nothing can be
+  // written (a writable one there would be saved in place).
   const fs::path folder = dir / "chiusa";
   fs::create_directory(folder);
   WriteBytes(folder / "vecchio.ipuz", "vecchio");
+  fs::permissions(folder / "vecchio.ipuz", fs::perms::owner_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(ExportCrossword(program, folder / "vecchio.ipuz"));
   EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");

@@ -1,4 +1,4 @@
-// Every sample crossword and every template goes out through ipuz and .puz
+// Every sample crossword and every template goes out through ipuz, .puz and XD
 // and comes back as the same layout file.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "fake_message_port.h"
 #include "model/exchange/crossword_transfer.h"
+#include "model/exchange/exchange_formats.h"
 #include "model/files/layout_file.h"
 #include "model/grid/new_crossword.h"
 #include "model/files/templates.h"
@@ -96,6 +97,18 @@ TEST(RoundTripTest, SamplesAndTemplatesComeBackFromIpuzByteForByte) {
   }
 }
 
+// XD holds the date too: every sample and template comes back whole.
+TEST(RoundTripTest, SamplesAndTemplatesComeBackFromXdByteForByte) {
+  TempDir dir;
+  std::vector<fs::path> files = Samples();
+  for (const auto& file : Templates(dir)) {
+    files.push_back(file);
+  }
+  for (const auto& file : files) {
+    EXPECT_EQ(ThroughFormat(file, ".xd", dir), ReadBytes(file)) << file;
+  }
+}
+
 // .puz has no creation date: every other line comes back as it was.
 TEST(RoundTripTest, SamplesAndTemplatesComeBackFromPuzWithTheirLettersAndClues) {
   TempDir dir;
@@ -111,6 +124,40 @@ TEST(RoundTripTest, SamplesAndTemplatesComeBackFromPuzWithTheirLettersAndClues) 
     original.erase(original.begin() + 1);
     EXPECT_EQ(back, original) << file;
   }
+}
+
+// Driven by the registry: a format added later is tried here at once, and
+// what its row says it holds is what comes back.
+TEST(RoundTripTest, EveryFormatReadAndWrittenGivesBackWhatItsRowSaysItHolds) {
+  TempDir dir;
+  FakeMessagePort port;
+  Program solver(ProgramKind::Solver, port);
+  const fs::path sample = DataFolder / "esempi" / "secondo.tvg";
+  ASSERT_TRUE(LoadCrossword(solver, sample));
+  RebuildDerivedArrays(solver);
+  std::string& line = solver.LayoutLines[6];  // its first two cells are white
+  line[1] = 'Q';
+  line[3] = 'Q';
+  const fs::path played = dir / "giocato.tvg";
+  ASSERT_TRUE(SaveCrossword(solver, played));
+  const std::vector<std::string> original = Lines(ReadBytes(played));
+  const std::vector<std::string> unplayed = Lines(ReadBytes(sample));
+  ASSERT_NE(original, unplayed);
+  int tried = 0;
+  for (const FormatInfo& info : ExchangeFormats()) {
+    if (info.read == nullptr || info.write == nullptr) {
+      continue;
+    }
+    ++tried;
+    std::vector<std::string> back = Lines(ThroughFormat(played, info.extensions.front(), dir));
+    ASSERT_EQ(back.size(), original.size()) << info.extensions.front();
+    std::vector<std::string> expected = info.holdsPlayersLetters ? original : unplayed;
+    if (!info.holdsDate) {
+      back[1] = expected[1];
+    }
+    EXPECT_EQ(back, expected) << info.extensions.front();
+  }
+  EXPECT_EQ(tried, 3) << "ipuz, .puz and XD";
 }
 
 TEST(RoundTripTest, ThePlayersLettersTravelToo) {

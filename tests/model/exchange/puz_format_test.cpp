@@ -162,30 +162,43 @@ TEST(PuzReadTest, BadFilesAreRefusedWithTheirReason) {
   }
 }
 
-// Files as another program writes them: checksums made afresh over a change.
+// Files as another program writes them: checksums, the masked ones too,
+// made afresh over a change. Notes count only from version 1.3.
 std::string Resealed(std::string bytes, const std::string& solution, int clueCount) {
   bytes.replace(0x34, solution.size(), solution);
   bytes[0x2E] = static_cast<char>(clueCount);
   const std::size_t cells = solution.size();
+  const bool notesCount = bytes.substr(0x18, 3) >= "1.3";
   std::uint16_t cib = PuzChecksum(bytes.substr(0x2C, 8), 0);
   std::uint16_t whole = PuzChecksum(bytes.substr(0x34, 2 * cells), cib);
+  std::uint16_t text = 0;
   std::size_t at = 0x34 + 2 * cells;
   for (int i = 0; i < 3 + clueCount; ++i) {
     const std::size_t end = bytes.find('\0', at);
-    const std::string text = bytes.substr(at, end - at);
+    const std::string part = bytes.substr(at, end - at);
     if (i >= 3) {
-      whole = PuzChecksum(text, whole);
-    } else if (!text.empty()) {
-      whole = PuzChecksum(text + std::string(1, '\0'), whole);
+      whole = PuzChecksum(part, whole);
+      text = PuzChecksum(part, text);
+    } else if (!part.empty()) {
+      whole = PuzChecksum(part + std::string(1, '\0'), whole);
+      text = PuzChecksum(part + std::string(1, '\0'), text);
     }
     at = end + 1;
   }
   const std::string notes = bytes.substr(at, bytes.find('\0', at) - at);
-  if (!notes.empty()) {
+  if (notesCount && !notes.empty()) {
     whole = PuzChecksum(notes + std::string(1, '\0'), whole);
+    text = PuzChecksum(notes + std::string(1, '\0'), text);
   }
   bytes[0x0E] = static_cast<char>(cib & 0xFF), bytes[0x0F] = static_cast<char>(cib >> 8);
   bytes[0x00] = static_cast<char>(whole & 0xFF), bytes[0x01] = static_cast<char>(whole >> 8);
+  const std::uint16_t parts[] = {cib, PuzChecksum(bytes.substr(0x34, cells), 0),
+                                 PuzChecksum(bytes.substr(0x34 + cells, cells), 0), text};
+  const std::string mask = "ICHEATED";
+  for (std::size_t i = 0; i < 4; ++i) {
+    bytes[0x10 + i] = static_cast<char>(mask[i] ^ (parts[i] & 0xFF));
+    bytes[0x14 + i] = static_cast<char>(mask[4 + i] ^ (parts[i] >> 8));
+  }
   return bytes;
 }
 

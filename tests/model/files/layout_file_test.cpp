@@ -154,6 +154,15 @@ TEST_F(LayoutFileTest, ReadingAcceptsLoneLineFeedsAndAMissingFinalLineEnd) {
   EXPECT_TRUE(port.shown.empty());
 }
 
+TEST_F(LayoutFileTest, AControlByteInAnAnswerSlotIsAnEmptyAnswer) {
+  WriteBytes(file, LayoutFile("03x03", {StoredRow(std::string("A\0B\tCX", 6)), StoredRow("......"),
+                                         StoredRow(std::string("A\x01....", 6))}));
+  EXPECT_TRUE(LoadCrossword(solver, file));
+  EXPECT_EQ(solver.LayoutLines[5], "A.B.CX");
+  EXPECT_EQ(solver.LayoutLines[7], "A.....");
+  EXPECT_TRUE(port.shown.empty());
+}
+
 TEST_F(LayoutFileTest, AMissingFileEndsTheProgramWithTheProgramsTitle) {
   for (Program* program : {&editor, &solver}) {
     port.shown.clear();
@@ -377,6 +386,7 @@ TEST_F(LayoutFileTest, SavingOverAFileChangedSinceItWasReadAsksFirst) {
     EXPECT_EQ(SaveCrossword(editor, file), c.written);
     ASSERT_EQ(port.shown.size(), 1u);
     EXPECT_EQ(port.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(port.shown[0].defaultButton, MessageAnswer::No);
     EXPECT_NE(port.shown[0].text.find(file.string()), std::string::npos);
     EXPECT_EQ(ReadBytes(file) == theirs, !c.written);
   }

@@ -99,6 +99,28 @@ TEST_P(OpenIntoScratchTest, DefinitionsReadBeforeTheDamageReachTheScratchCopy) {
   EXPECT_EQ(program.Definitions(1, 1, Down), "Cesto");
 }
 
+// A file that cannot be read up to its size leaves the window as it was:
+// a later save must not write the previous crossword over it.
+TEST_P(OpenIntoScratchTest, AFileThatCannotBeReadChangesNothing) {
+  program.CurrentFile = (dir / "prima.tvg").string();
+  const std::string scratch = "la copia di prima";
+  WriteBytes(program.ScratchFile, scratch);
+  const auto lines = program.LayoutLines;
+  const std::string whole = LayoutFile("03x03", {StoredRow("CANE.."), StoredRow("......"), StoredRow("......")});
+  const std::string threeLines = whole.substr(0, whole.find("Dimensioni"));
+  for (const std::string& unread : {std::string(), std::string("Autore"), threeLines}) {
+    port.shown.clear();
+    WriteBytes(file, unread);
+    EXPECT_FALSE(OpenIntoScratch(program, file)) << unread;
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError}) << unread;
+    EXPECT_EQ(program.CurrentFile, (dir / "prima.tvg").string()) << unread;
+    EXPECT_TRUE(program.Modified) << unread;
+    EXPECT_EQ(program.LayoutLines, lines) << unread;
+    EXPECT_EQ(program.Definitions(2, 2, Down), "del cruciverba di prima") << unread;
+    EXPECT_EQ(ReadBytes(program.ScratchFile), scratch) << unread;
+  }
+}
+
 TEST_P(OpenIntoScratchTest, AMissingFileStillEndsTheProgram) {
   EXPECT_THROW(OpenIntoScratch(program, dir / "manca.tvg"), ProgramEnded);
   EXPECT_TRUE(port.ended);

@@ -113,7 +113,7 @@ TEST_F(WordExtractionTest, SlotsAreFilledLongestFirstInReadingOrderAcrossBeforeD
   EXPECT_EQ(Row(4), "A.*.A") << "cells of two-letter slots hold only what crossings put there";
   EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
   EXPECT_TRUE(program.Modified);
-  EXPECT_EQ(program.ToolMode, 0);
+  EXPECT_EQ(program.ToolMode, ToolMode::None);
 }
 
 TEST_F(WordExtractionTest, TheFirstSlotNeverGetsAWordWithHOrQButACrossingLetterAllowsThem) {

@@ -40,17 +40,7 @@ class SymmetricToolTest : public ::testing::Test {
     program.View = &view;
     program.ScratchFile = dir / "_travo_.tmp";
   }
-  std::string Rows() const {
-    std::string rows;
-    for (int r = 1; r <= program.GridRows; ++r) {
-      const std::string& line = program.LayoutLines[r + HeaderLineCount];
-      for (std::size_t j = 0; j < line.size(); j += 2) {
-        rows += line[j];
-      }
-      rows += '/';
-    }
-    return rows;
-  }
+  std::string Rows() const { return testing::ContentRows(program); }
   TempDir dir;
   FakeMessagePort port;
   Program program{ProgramKind::Editor, port};

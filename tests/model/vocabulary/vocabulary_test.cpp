@@ -1,13 +1,18 @@
 #include "model/vocabulary/vocabulary.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fake_message_port.h"
+#include "model/vocabulary/vocabulary_tiers.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "temp_dir.h"
 
@@ -19,6 +24,7 @@ using testing::ProgramEnded;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+namespace fs = std::filesystem;
 
 // The n-letter word with the given ordinal, counting in base 26 from AAA…
 std::string NthWord(int ordinal, int n) {
@@ -27,6 +33,21 @@ std::string NthWord(int ordinal, int n) {
     word[j] = static_cast<char>('A' + ordinal % 26);
   }
   return word;
+}
+
+const std::string DamagedText = DamagedVocabularyText;
+
+// Bytes this process has read from files so far.
+long long BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = -1;
+  while (io >> key >> value) {
+    if (key == "rchar:") {
+      return value;
+    }
+  }
+  return -1;
 }
 
 std::vector<std::string> Search(const Program& program, int n, std::string_view pattern,
@@ -212,6 +233,56 @@ TEST_F(VocabularyTest, ADamagedDirectoryEntryLeavesOnlyThatLengthWithoutWords) {
     EXPECT_EQ(program.VocabCount[5], 2) << c.name;
     EXPECT_EQ(ReadVocabWord(program, 2, 5), "PESCA") << c.name;
   }
+  EXPECT_EQ(port.Texts(), std::vector<std::string>(std::size(cases), DamagedText)) << "once per reading";
+}
+
+// Rather than every fill blaming the grid later.
+TEST_F(VocabularyTest, AnEmptyOrCutFileIsToldDamagedOnceAndAWholeOneIsNot) {
+  const auto bytes = *VocabularyBytes("prova", SmallVocabulary());
+  for (const std::string& damaged : {std::string(), bytes.substr(0, 300), std::string(5000, ' ')}) {
+    port.shown.clear();
+    WriteBytes(program.VocabFile, damaged);
+    LoadVocabIndex(program);
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{DamagedText}) << damaged.size();
+    EXPECT_FALSE(MaskHasMatch(program, "    ")) << damaged.size();
+  }
+  port.shown.clear();
+  WriteBytes(program.VocabFile, bytes);
+  LoadVocabIndex(program);
+  EXPECT_TRUE(port.shown.empty());
+}
+
+TEST_F(VocabularyTest, AnUnreadableFileIsToldDamaged) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root reads every file";
+  }
+  Write(SmallVocabulary());
+  ::chmod(program.VocabFile.c_str(), 0);
+  LoadVocabIndex(program);
+  ::chmod(program.VocabFile.c_str(), 0644);
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{DamagedText});
+  EXPECT_EQ(program.VocabCount[4], 0);
+}
+
+// A tier file of two gigabytes (sparse, so it costs no disk) after a valid
+// start: not a tier file, and never read whole.
+TEST_F(VocabularyTest, AHugeTierFileIsReadNoFurtherThanAValidOneCanGo) {
+  Write(SmallVocabulary());
+  const fs::path side = TierFilePath(program.VocabFile);
+  const auto size = static_cast<long long>(fs::file_size(program.VocabFile));
+  TierEndTable ends{};
+  LoadVocabIndex(program);
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    ends[n].fill(program.VocabCount[n]);
+  }
+  WriteBytes(side, TierFileText(ends, size));
+  fs::resize_file(side, 2'000'000'000ull);
+  const long long before = BytesRead();
+  ASSERT_GE(before, 0);
+  LoadVocabIndex(program);
+  EXPECT_LT(BytesRead() - before, 1'000'000);
+  EXPECT_EQ(program.VocabTierEnds[4], ends[4]) << "every word in one tier, as without a side file";
+  EXPECT_TRUE(port.shown.empty());
 }
 
 TEST_F(VocabularyTest, ATruncatedFileKeepsTheLengthsItStillHolds) {
@@ -223,7 +294,8 @@ TEST_F(VocabularyTest, ATruncatedFileKeepsTheLengthsItStillHolds) {
     EXPECT_EQ(program.VocabCount[4], 0) << cut;
     EXPECT_EQ(program.VocabCount[3], cut > 409 + 12 ? 4 : 0) << cut;
   }
-  EXPECT_TRUE(port.shown.empty());
+  // Each cut is damage, told once per reading.
+  EXPECT_EQ(port.Texts(), std::vector<std::string>(std::size(cuts), DamagedText));
 }
 
 TEST_F(VocabularyTest, AFileShortenedAfterStartUpIsNeverReadPastItsEnd) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace crossword {
+
+// True when `bytes` start like a zip archive.
+bool LooksLikeZip(std::string_view bytes);
+
+// The content of the first file in the zip archive `archive` (stored or
+// deflated, its CRC checked), preferring one whose name ends in
+// `preferredExtension`; nothing when the archive is damaged, uses another
+// method or the file is larger than `limit` once inflated.
+std::optional<std::string> ZipEntry(std::string_view archive, std::string_view preferredExtension,
+                                    std::size_t limit);
+
+}  // namespace crossword

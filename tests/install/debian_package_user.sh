@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The installed package as an ordinary user with a home folder uses it, run
+# by debian_package_test.sh as that user: a grid filled from the command
+# line, one version from the three programs, and an installed sample printed
+# with no printer, whose PDF must land in the user's documents folder.
+set -euo pipefail
+source "$(dirname "$0")/install_common.sh"
+
+work=$(mktemp -d)
+# Every process of the user ends before the script does, so that the user
+# can be removed after it.
+cleanup() {
+  [[ -n ${program_pid:-} ]] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+  [[ -n ${xvfb_pid:-} ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$HOME"
+
+versions=$(for program in quadrivo dipanero cruciverba; do "$program" --version; done)
+[[ $(printf '%s\n' "$versions" | awk '{print $2}' | sort -u | wc -l) -eq 1 ]] ||
+  fail "the installed programs give different versions: $versions"
+dpkg_version=$(dpkg-query -W -f='${Version}' cruciverba)
+[[ $(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}') == "$dpkg_version" ]] ||
+  fail "the programs say $versions, the package $dpkg_version"
+
+printf 'Autore     : prova\r\nData       : 01-01-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 05x05\r\n' >model.tvg
+for row in '3.3.3./*3.' '3.3.3.3.3.' '/*3.3.3./*' '3.3.3.3.3.' '3./*3.3.3.'; do printf '%s\r\n' "$row" >>model.tvg; done
+cruciverba riempi model.tvg pieno.tvg --seme 1 --tempo 60 >"$work/fill" 2>&1 ||
+  { cat "$work/fill"; fail "cruciverba riempi did not fill a grid"; }
+grep -q "^Riempito" "$work/fill" || fail "cruciverba riempi reported no fill: $(cat "$work/fill")"
+if sed -n '5,9p' pieno.tvg | grep -q "3"; then fail "the filled grid has empty cells"; fi
+
+# No printer: no CUPS server answers this user.
+export CUPS_SERVER=/nonexistent/cups.sock QT_QPA_PLATFORM=xcb
+sample=/usr/share/cruciverba/esempi/primo.tvg
+[[ ! -w ${sample%/*} ]] || fail "the samples' folder is writable by an ordinary user"
+documents=$(xdg-user-dir DOCUMENTS 2>/dev/null || echo "$HOME/Documents")
+[[ $documents != "$HOME" ]] || documents="$HOME/Documents"
+start_display
+quadrivo "$sample" &
+program_pid=$!
+window=$(main_window_of "$program_pid" 600)
+[[ -n $window ]] || fail "the installed quadrivo showed no main window for $sample"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+p
+for _ in $(seq 200); do
+  [[ -s $documents/primo.pdf ]] && break
+  sleep 0.1
+done
+[[ -s $documents/primo.pdf ]] || fail "printing $sample with no printer left no $documents/primo.pdf"
+head -c 5 "$documents/primo.pdf" | grep -q "%PDF-" || fail "$documents/primo.pdf is not a PDF"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
