@@ -8,22 +8,13 @@
 namespace platform {
 namespace {
 
-struct LevelChoice {
-  const char* name;
-  const char* text;
-  crossword::VocabLevel level;
-  // How the settings file names it; never changes, so old files stay good.
-  const char* saved;
-};
-
-// The menu's Italian texts.
+// The menu's Italian texts; each level's caption is its own name.
 constexpr const char* VocabularyMenuText = "&Vocabolario";
-constexpr LevelChoice Choices[] = {
-    {"MenuVocabolarioComune", "Comune", crossword::VocabLevel::Common, "comune"},
-    {"MenuVocabolarioEsteso", "Esteso", crossword::VocabLevel::Extended, "esteso"},
-    {"MenuVocabolarioCompleto", "Completo", crossword::VocabLevel::Complete, "completo"},
-};
+// The settings keep a level by its command-line word, which never changes,
+// so old settings files stay good.
 constexpr const char* LevelKey = "vocabolario/livello";
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace
 
@@ -32,25 +23,26 @@ void AddVocabularyMenu(QMenu& parent, crossword::Program& program) {
   menu->setObjectName("MenuVocabolario");
   auto* group = new QActionGroup(menu);
   group->setExclusive(true);
-  for (const LevelChoice& choice : Choices) {
-    QAction* action = menu->addAction(QString::fromUtf8(choice.text));
-    action->setObjectName(choice.name);
+  for (const crossword::VocabLevelName& choice : crossword::VocabLevelNames) {
+    const QString caption = Text(choice.caption);
+    QAction* action = menu->addAction(caption);
+    action->setObjectName("MenuVocabolario" + caption);
     action->setCheckable(true);
     action->setChecked(program.VocabularyLevel == choice.level);
     group->addAction(action);
     const crossword::VocabLevel level = choice.level;
-    const char* saved = choice.saved;
+    const QString saved = Text(choice.option);
     QObject::connect(action, &QAction::triggered, menu, [&program, level, saved] {
       program.VocabularyLevel = level;
-      QSettings().setValue(LevelKey, QString::fromLatin1(saved));
+      QSettings().setValue(LevelKey, saved);
     });
   }
 }
 
 crossword::VocabLevel RememberedVocabularyLevel(crossword::VocabLevel fallback) {
   const QString saved = QSettings().value(LevelKey).toString();
-  for (const LevelChoice& choice : Choices) {
-    if (saved == QLatin1String(choice.saved)) {
+  for (const crossword::VocabLevelName& choice : crossword::VocabLevelNames) {
+    if (saved == Text(choice.option)) {
       return choice.level;
     }
   }

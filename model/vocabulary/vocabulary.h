@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,40 @@ class VocabSearchResult {
     bytes_.append(word);
     ++count_;
   }
+  // `count` words one after another.
+  void AppendRun(const char* words, int count) {
+    bytes_.append(words, static_cast<std::size_t>(count) * length_);
+    count_ += count;
+  }
+  // The words of `block` (n bytes each) at these 1-based ordinals, grown once.
+  void AppendEach(const char* block, const std::vector<int>& ordinals) {
+    const std::size_t n = static_cast<std::size_t>(length_);
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + ordinals.size() * n);
+    for (int i : ordinals) {
+      CopyWord(bytes_.data() + at, block + static_cast<std::size_t>(i - 1) * n, n);
+      at += n;
+    }
+    count_ += static_cast<int>(ordinals.size());
+  }
 
  private:
+  // n (3..15) bytes as two fixed-size copies that may overlap, which the
+  // compiler makes plain moves: a copy of variable length per word would
+  // cost more than the search's scan.
+  static void CopyWord(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    }
+  }
+
   int length_;
   int count_ = 0;
   std::string bytes_;

@@ -9,6 +9,7 @@ import signal
 import unittest
 
 import desktop as desk
+from grid_on_screen import find_grid
 from layouts import CANE, layout, stored_row
 from test_flows import DIPANERO, QUADRIVO, READ_ERROR, Flow, read, write
 import test_flows
@@ -201,8 +202,11 @@ class EndedFromOutside(Faults):
         solver = self.start_with(DIPANERO, env)
         self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
         self.wait_opened(solver, path)
-        x, y, _, _ = self.desktop().geometry(solver.main)
-        self.desktop().click(x + 170, y + 240)  # the first cell: 1 across
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        # The first cell above its diagonal, where the pointer names 1 across.
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
         self.desktop().type("cane")
         desk.wait_for("the answers in the scratch copy",
                       lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))

@@ -25,7 +25,7 @@ TEST(SolveClockTest, AClockOutlivesItsStripAndLabelQuietly) {
   FakeMessagePort port;
   crossword::Program program{crossword::ProgramKind::Solver, port};
   program.CurrentFile = "gioco.tvg";
-  program.ToolMode = 1;
+  program.ToolMode = crossword::ToolMode::Words;
   const auto now = std::chrono::steady_clock::now();
   auto* strip = new QWidget;
   strip->resize(400, 30);

@@ -58,6 +58,15 @@ TEST(BuildVocabularyTest, FilesAndStandardInputMergeIntoOneSortedVocabulary) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(ReadBytes(dir / "LESSICO.LIV").substr(0, 34), "LESSICO.LIV 1\r\ndimensione 439\r\n 3 ");
+  // One score per word, in block order; words only plain lists know score low.
+  const std::string scores = ReadBytes(dir / "LESSICO.PUN");
+  const std::string header = "LESSICO.PUN 1\r\ndimensione 439\r\n";
+  ASSERT_EQ(scores.size(), header.size() + 5) << scores;
+  EXPECT_EQ(scores.substr(0, header.size()), header);
+  for (std::size_t k = header.size(); k < scores.size(); ++k) {
+    EXPECT_GE(scores[k], 1);
+    EXPECT_LE(scores[k], 20);
+  }
   const std::string bytes = ReadBytes(dir / "LESSICO.DAT");
   ASSERT_EQ(bytes.size(), 439u);
   const std::string description = bytes.substr(0, 200);
@@ -115,21 +124,23 @@ namespace {
 TEST(BuildVocabularyTest, EachKindOfSourceLiftsItsWordsToTheirTier) {
   TempDir dir;
   WriteBytes(dir / "dictionary.txt", "casa\nbuttarglielo\nmmm\n");
-  WriteBytes(dir / "expansion.txt", "casa\nmele\npilotarono\npilotargli\nRoma\nKMQ\nmcmxc\n");
+  WriteBytes(dir / "expansion.txt", "casa\nmele\npilotarono\npilotargli\nRoma\nkmq\nDVD\nmcmxc\n");
   WriteBytes(dir / "thesaurus.dat",
              "UTF-8\nabate|1\n(s.m.)|priore|superiore\nbarca|2\n(s.f.)|nave\n(s.f.)|a b\n");
   WriteBytes(dir / "frequent.json", R"(["cosa","mele","non"])");
   WriteBytes(dir / "names.json", R"(["agostina","aamedeo"])");
+  WriteBytes(dir / "encyclopedia.json", R"(["roma","wikipedia"])");
   WriteBytes(dir / "nouns.json", R"({"mela":{"G":"F","P":"mele"}})");
   WriteBytes(dir / "verbs.json", R"({"pilotare":{"inf":{"pres":"pilotare"},"ger":{"pres":"pilotando"}}})");
-  WriteBytes(dir / "places.js", "x: { name: \"Vottignasco\", y: 1 }, return 'Ala di Stura';");
+  WriteBytes(dir / "places.js", "x: { name: \"Vottignasco\", y: 1 }, { name: 'Ala di Stura' }, return 'La Spezia';");
 
   const BuilderRun run =
       RunBuilder(Quoted(dir / "LESSICO.DAT") + " --dictionary " + Quoted(dir / "dictionary.txt") +
                  " --expansion - < " + Quoted(dir / "expansion.txt") + " --thesaurus " +
                  Quoted(dir / "thesaurus.dat") + " --frequent " + Quoted(dir / "frequent.json") +
                  " --first-names " + Quoted(dir / "names.json") + " --nouns " + Quoted(dir / "nouns.json") +
-                 " --verbs " + Quoted(dir / "verbs.json") + " --places " + Quoted(dir / "places.js"));
+                 " --verbs " + Quoted(dir / "verbs.json") + " --places " + Quoted(dir / "places.js") +
+                 " --encyclopedia " + Quoted(dir / "encyclopedia.json"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   FakeMessagePort port;
@@ -153,10 +164,10 @@ TEST(BuildVocabularyTest, EachKindOfSourceLiftsItsWordsToTheirTier) {
     const char* word;
     int tier;
   } expected[] = {{"CASA", 0},       {"ABATE", 0},        {"BARCA", 0},      {"NON", 3},
-                  {"COSA", 3},       {"MELE", 0},         {"MELA", 3},       {"PILOTARONO", 1},
-                  {"PILOTARGLI", 3}, {"ROMA", 2},         {"KMQ", 3},        {"MCMXC", 3},
-                  {"MMM", 3},        {"BUTTARGLIELO", 3}, {"AGOSTINA", 3},   {"VOTTIGNASCO", 2},
-                  {"PILOTANDO", 3},  {"PRIORE", -1},      {"ALADISTURA", -1}};
+                  {"COSA", 3},       {"MELE", 0},         {"MELA", 0},       {"PILOTARONO", 1},
+                  {"PILOTARGLI", 3}, {"ROMA", 2},         {"KMQ", 3},        {"DVD", 1},        {"MCMXC", 3},
+                  {"MMM", 3},        {"BUTTARGLIELO", 3}, {"AGOSTINA", 3},   {"VOTTIGNASCO", 3},
+                  {"PILOTANDO", 3},  {"PRIORE", -1},      {"ALADISTURA", -1},  {"LASPEZIA", 2},    {"WIKIPEDIA", -1}};
   for (const auto& e : expected) {
     EXPECT_EQ(tierOf(e.word), e.tier) << e.word;
   }
@@ -172,6 +183,7 @@ TEST(BuildVocabularyTest, ASourceNotInItsFormatFailsWithoutAFile) {
     EXPECT_NE(run.output.find("cannot read"), std::string::npos) << option << ": " << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "out.dat")) << option;
     EXPECT_FALSE(std::filesystem::exists(dir / "out.LIV")) << option;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.PUN")) << option;
   }
   EXPECT_EQ(RunBuilder(Quoted(dir / "out.dat") + " --unknown x").exitCode, 2);
 }

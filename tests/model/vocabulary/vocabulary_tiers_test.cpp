@@ -241,5 +241,31 @@ TEST_F(VocabularyTiersTest, AFixedPrefixFindsTheSameWordsAsAFullScan) {
   }
 }
 
+TEST(VocabularyLevelNamesTest, EachLevelHasOneCaptionOneOptionAndSeesUpToItsLastTier) {
+  const struct {
+    VocabLevel level;
+    const char* caption;
+    const char* option;
+    VocabTier lastTier;
+  } cases[] = {
+      {VocabLevel::Common, "Comune", "comune", VocabTier::Common},
+      {VocabLevel::Extended, "Esteso", "esteso", VocabTier::Proper},
+      {VocabLevel::Complete, "Completo", "completo", VocabTier::Rare},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NameOf(c.level).caption, c.caption);
+    EXPECT_EQ(NameOf(c.level).lastTier, c.lastTier) << c.caption;
+    EXPECT_EQ(LevelFromOption(c.option), c.level) << c.option;
+  }
+  for (const char* unknown : {"", "Comune", "estesa", "completo "}) {
+    EXPECT_FALSE(LevelFromOption(unknown).has_value()) << unknown;
+  }
+  std::string labels;
+  for (const VocabTierName& tier : VocabTierNames) {
+    labels += std::string(tier.label) + ":" + std::string(tier.name) + " ";
+  }
+  EXPECT_EQ(labels, "1:comune 2:flessione P:nomi propri 3:raro ");
+}
+
 }  // namespace
 }  // namespace crossword
