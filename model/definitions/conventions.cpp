@@ -83,6 +83,27 @@ constexpr Named Elements[] = {
     {"MC", "moscovio"},   {"LV", "livermorio"},  {"TS", "tennesso"},    {"OG", "oganesson"},
 };
 
+// Acronyms a crossword takes for granted, with what they stand for.
+constexpr Named Acronyms[] = {
+    {"CDA", "Consiglio di amministrazione"}, {"ISTAT", "Istituto nazionale di statistica"},
+    {"IRPEG", "Vecchia imposta sulle società"}, {"IRPEF", "Imposta sul reddito delle persone"},
+    {"IMU", "Imposta municipale"},            {"IVA", "Imposta sul valore aggiunto"},
+    {"INPS", "Istituto di previdenza"},       {"ONU", "Nazioni Unite"},
+    {"USA", "Stati Uniti"},                   {"UE", "Unione europea"},
+    {"RAI", "La tv di Stato"},                {"DNA", "Acido del codice genetico"},
+    {"PIL", "Prodotto interno lordo"},        {"CGIL", "Sindacato confederale"},
+    {"CISL", "Sindacato confederale"},        {"UIL", "Sindacato confederale"},
+    {"ACI", "Automobile Club d'Italia"},      {"ENEL", "Ente dell'energia elettrica"},
+    {"NATO", "Alleanza atlantica"},           {"UFO", "Oggetto volante non identificato"},
+    {"SOS", "Richiesta di soccorso"},         {"DVD", "Disco per film"},
+    {"TAC", "Tomografia assiale computerizzata"}, {"ASL", "Azienda sanitaria locale"},
+    {"SIAE", "Società degli autori ed editori"}, {"FAO", "Organizzazione per l'alimentazione"},
+    {"CNR", "Consiglio nazionale delle ricerche"}, {"SQL", "Linguaggio delle basi di dati"},
+    {"TIR", "Grosso autocarro"},              {"ECG", "Elettrocardiogramma"},
+    {"CAI", "Club alpino italiano"},          {"FIGC", "Federazione del calcio"},
+    {"CONI", "Comitato olimpico nazionale"},  {"ANSA", "Agenzia di stampa"},
+};
+
 constexpr const char* Scale[] = {"DO", "RE", "MI", "FA", "SOL", "LA", "SI"};
 
 struct Definitions {
@@ -169,6 +190,10 @@ constexpr Definitions LittleWords[] = {
     {"SONO", {"Esisto", "Voce del verbo essere"}},
     {"SEI", {"Il numero dopo il cinque", "Voce del verbo essere"}},
     {"FU", {"Defunto", "Voce del verbo essere"}},
+    {"SARAI", {"Esisterai", "Voce del verbo essere"}},
+    {"SARA", {"Esisterà", "Voce del verbo essere"}},
+    {"AVRAI", {"Possiederai", "Voce del verbo avere"}},
+    {"AVEVA", {"Possedeva", "Voce del verbo avere"}},
 };
 
 bool IsVowel(char letter) { return letter == 'A' || letter == 'E' || letter == 'I' || letter == 'O' || letter == 'U'; }
@@ -239,6 +264,15 @@ std::vector<std::string> ProvinceSigla(std::string_view word) {
     return {};
   }
   return {"Sigla " + ofThe};
+}
+
+std::vector<std::string> Acronym(std::string_view word) {
+  for (const Named& acronym : Acronyms) {
+    if (word == acronym.word) {
+      return {acronym.name};
+    }
+  }
+  return {};
 }
 
 std::vector<std::string> ChemicalSymbol(std::string_view word) {
@@ -339,9 +373,19 @@ WordPlayIndex::WordPlayIndex(const WordForms& forms) : forms_(forms) {
       odd_.emplace(odd, "Le dispari " + phrase);
       even_.emplace(even, "Le pari " + phrase);
       // Starts and ends of longer words define short ones.
-      for (std::size_t part = 3; part <= 4; ++part) {
+      for (std::size_t part = 3; part <= 7 && part + 3 <= n; ++part) {
         starts_.emplace(key.substr(0, part), "L'inizio " + phrase);
         finishes_.emplace(key.substr(n - part), "La fine " + phrase);
+      }
+    }
+    // Letters inside a word, neither its start nor its end: ASS "Si trova
+    // nella cassaforte", OLLA "Si trova in bollare".
+    if (n >= 5) {
+      const std::string inThe = noun ? "ne" + phrase.substr(2) : "in " + paradigm.Lemma();
+      for (std::size_t part = 3; part <= 7 && part + 2 <= n; ++part) {
+        for (std::size_t at = 1; at + part < n; ++at) {
+          inside_.emplace(key.substr(at, part), "Si trova " + inThe);
+        }
       }
     }
     if (!noun || n < 4) {
@@ -406,7 +450,7 @@ std::vector<std::string> WordPlayIndex::TruncatedWord(std::string_view word) con
 
 std::vector<std::string> WordPlayIndex::StartOrEnd(std::string_view word) const {
   std::vector<std::string> texts;
-  for (const auto* table : {&starts_, &finishes_, &odd_, &even_}) {
+  for (const auto* table : {&starts_, &finishes_, &odd_, &even_, &inside_}) {
     const auto found = table->find(std::string(word));
     if (found != table->end()) {
       texts.push_back(found->second);

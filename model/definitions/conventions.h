@@ -16,6 +16,8 @@ namespace crossword::definitions {
 
 // "Sigla di Torino" for TO.
 std::vector<std::string> ProvinceSigla(std::string_view word);
+// "Consiglio di amministrazione" for CDA: acronyms every setter uses.
+std::vector<std::string> Acronym(std::string_view word);
 // "Simbolo del sodio" for NA (two-letter symbols).
 std::vector<std::string> ChemicalSymbol(std::string_view word);
 // "Nota musicale", and where it sits in the scale, for DO RE MI FA SOL LA SI.
@@ -55,7 +57,8 @@ class WordPlayIndex {
   // "L'inizio dell'apertura" for APE, "La fine della stagione" for IONE:
   // three or four letters that open or close a frequent noun of six or
   // more; "Le dispari del tetto" for TTO, "Le pari dell'albero" for LEO:
-  // the letters in odd or even places of a noun of six or more.
+  // the letters in odd or even places of a noun of six or more; "Si trova
+  // nella cassaforte" for ASS: letters inside a noun, away from its ends.
   std::vector<std::string> StartOrEnd(std::string_view word) const;
   // "Comune in provincia di Novara" for ARONA; "Capoluogo di provincia"
   // where the comune gives the province its name.
@@ -78,6 +81,7 @@ class WordPlayIndex {
   std::unordered_map<std::string, std::string> finishes_;
   std::unordered_map<std::string, std::string> odd_;
   std::unordered_map<std::string, std::string> even_;
+  std::unordered_map<std::string, std::string> inside_;
   const WordForms& forms_;
 };
 

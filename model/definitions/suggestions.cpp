@@ -210,7 +210,43 @@ constexpr VerbEnding VerbEndings[] = {
     {"IRAI", "I"}, {"IREI", "I"}, {"ISCO", "I"}, {"ISCI", "I"}, {"ISCE", "I"}, {"IVO", "I"}, {"IVI", "I"},
     {"IVA", "I"}, {"ISSI", "I"}, {"ISSE", "I"}, {"ITO", "I"}, {"ITA", "I"}, {"ITI", "I"}, {"ITE", "I"},
     {"IMMO", "I"}, {"ISTI", "I"}, {"IAMO", "AEI"}, {"IATE", "AEI"}, {"ANO", "A"}, {"ONO", "EI"},
+    {"ETTI", "E"}, {"ETTE", "E"}, {"EI", "E"}, {"II", "I"}, {"IRO", "I"},
 };
+
+// "L'essere aperiodico" for APERIODICITA, "In modo saputo" for SAPUTAMENTE:
+// a noun of quality or an adverb made from an adjective the vocabulary holds.
+void AddDerivation(const std::function<bool(std::string_view)>& isWord, std::string_view word,
+                   SuggestionList& list) {
+  struct Derivation {
+    const char* ending;
+    const char* replacements;  // tried in order, split by '|'
+    const char* before;
+  };
+  constexpr Derivation derivations[] = {
+      {"BILITA", "BILE", "L'essere "}, {"ITA", "O|E", "L'essere "},
+      {"AMENTE", "O", "In modo "},      {"LMENTE", "LE", "In modo "}, {"RMENTE", "RE", "In modo "},
+      {"EMENTE", "E", "In modo "},
+  };
+  for (const Derivation& derivation : derivations) {
+    const std::string_view ending = derivation.ending;
+    if (word.size() < ending.size() + 3 || !word.ends_with(ending)) {
+      continue;
+    }
+    // The letter before the ending stays: SAPUT|AMENTE -> SAPUTO keeps no A.
+    const std::string stem(word.substr(0, word.size() - ending.size()));
+    std::string_view options = derivation.replacements;
+    while (!options.empty()) {
+      const std::size_t bar = options.find('|');
+      const std::string base = stem + std::string(options.substr(0, bar));
+      if (isWord(base)) {
+        list.Add(derivation.before + Lower(base), Source::Convention);
+        return;
+      }
+      options = bar == std::string_view::npos ? std::string_view() : options.substr(bar + 1);
+    }
+    return;
+  }
+}
 
 // A truncation whose whole word the vocabulary holds: ANCOR, ALCUN.
 void AddTruncation(const std::function<bool(std::string_view)>& isWord, std::string_view word,
@@ -304,6 +340,15 @@ void AddFormOfLemma(const std::function<bool(std::string_view)>& isWord, std::st
         list.Add("Voce del verbo " + Lower(verb + "E"), Source::Convention);
       }
     } else if (isWord(verb)) {
+      // An imperative: PARLA-NE, RIPETI-LO.
+      const char end = verb.back();
+      const char* present = end == 'A' ? "A" : end == 'I' ? "EI" : "";
+      for (const char* kind = present; *kind != 0; ++kind) {
+        const std::string infinitive = verb.substr(0, verb.size() - 1) + *kind + "RE";
+        if (isWord(infinitive)) {
+          list.Add("Voce del verbo " + Lower(infinitive), Source::Convention);
+        }
+      }
       for (const VerbEnding& ending : VerbEndings) {
         const std::string_view suffix = ending.ending;
         if (verb.size() >= suffix.size() + 2 && std::string_view(verb).ends_with(suffix)) {
@@ -365,6 +410,7 @@ std::vector<Suggestion> Suggest(const SuggestionSources& sources, std::string_vi
   }
   list.AddAll(GrammarWord(word), Source::Convention);
   list.AddAll(ProvinceSigla(word), Source::Convention);
+  list.AddAll(Acronym(word), Source::Convention);
   list.AddAll(ChemicalSymbol(word), Source::Convention);
   list.AddAll(MusicalNote(word), Source::Convention);
   AddThesaurus(sources, word, list);
@@ -395,6 +441,9 @@ std::vector<Suggestion> Suggest(const SuggestionSources& sources, std::string_vi
   // know: LOMBO is a noun, whatever LOMBARE may be.
   if (sources.forms == nullptr || sources.forms->Analyse(word).empty()) {
     AddFormOfLemma(sources.isWord, word, list);
+    if (sources.isWord) {
+      AddDerivation(sources.isWord, word, list);
+    }
   }
   return list.Take();
 }

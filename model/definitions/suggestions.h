@@ -39,7 +39,7 @@ struct SuggestionSources {
 // nothing), best first, at most `limit`, no text twice (case aside):
 // 1. the setter's archive, most used first;
 // 2. the conventions that name the word itself: province sigla, chemical
-//    symbol, musical note, article or pronoun;
+//    symbol, acronym, musical note, article or pronoun;
 // 3. the thesaurus: synonyms of the word, and of its lemmas put into the
 //    word's form (a plural for a plural) where the inflection data knows
 //    the synonym, first sense first; a gloss of the lemma's sense when the

@@ -30,6 +30,9 @@ TEST(ConventionsTest, EachRuleDefinesTheWordsItKnowsAndNoOther) {
       {"symbol before z", &ChemicalSymbol, "ZN", {"Simbolo dello zinco"}},
       {"symbol before s and a consonant", &ChemicalSymbol, "SN", {"Simbolo dello stagno"}},
       {"no such symbol", &ChemicalSymbol, "QQ", {}},
+      {"acronym", &Acronym, "CDA", {"Consiglio di amministrazione"}},
+      {"acronym with an accent", &Acronym, "IRPEG", {"Vecchia imposta sulle società"}},
+      {"no such acronym", &Acronym, "CDB", {}},
       {"first note", &MusicalNote, "DO", {"Nota musicale", "La prima nota"}},
       {"inner note", &MusicalNote, "MI", {"Nota musicale", "Nota tra il re e il fa"}},
       {"three-letter note", &MusicalNote, "SOL", {"Nota musicale", "Nota tra il fa e il la"}},
@@ -127,6 +130,9 @@ TEST(ConventionsTest, WordPlaysFindCommonNounsMostFrequentFirst) {
       {"odd letters", &WordPlayIndex::StartOrEnd, "ABR", {"Le dispari dell'albero"}},
       {"even letters", &WordPlayIndex::StartOrEnd, "LEO", {"Le pari dell'albero"}},
       {"end of a noun", &WordPlayIndex::StartOrEnd, "ERO", {"La fine dell'albero"}},
+      {"inside a noun", &WordPlayIndex::StartOrEnd, "CCE", {"Si trova nell'uccello"}},
+      {"inside a short noun", &WordPlayIndex::StartOrEnd, "ETT", {"Si trova nel tetto"}},
+      {"inside, not at the end", &WordPlayIndex::StartOrEnd, "TTO", {}},
   };
   for (const PlayCase& test : cases) {
     EXPECT_EQ((play.*test.rule)(test.word), test.expected) << test.name;

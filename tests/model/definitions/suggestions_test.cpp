@@ -127,7 +127,8 @@ TEST_F(SuggestTest, ConventionsCoverTheWordsNoDictionaryDefines) {
 TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
   const std::set<std::string, std::less<>> vocabulary = {"EQUINO", "FIORAIA", "OMAGGIARE", "SGELARE",
                                                          "ANCORA", "URICA",  "STRITOLATORE",
-                                                         "RAVVALORO", "RAVVALORARE", "CASARE", "DALLO", "GRANE"};
+                                                         "RAVVALORO", "RAVVALORARE", "CASARE", "DALLO", "GRANE",
+                                                         "APERIODICO", "SAPUTO", "FACILE", "PARLARE", "PARLA"};
   sources.isWord = [&](std::string_view word) { return vocabulary.count(word) != 0; };
   struct Case {
     const char* word;
@@ -142,6 +143,10 @@ TEST_F(SuggestTest, TheVocabularyFindsTheLemmaOfFormsTheInflectionDataLacks) {
       {"STRITOLATRICE", {"Femminile di stritolatore (convenzione)"}},
       {"EQUINE", {}},
       {"DAL", {"Preposizione articolata (convenzione)"}},
+      {"APERIODICITA", {"L'essere aperiodico (convenzione)"}},
+      {"SAPUTAMENTE", {"In modo saputo (convenzione)"}},
+      {"FACILMENTE", {"In modo facile (convenzione)"}},
+      {"PARLANE", {"Voce del verbo parlare (convenzione)"}},
       {"GRAN", {"Grande, in breve (convenzione)"}},
       {"RAVVALORA", {"Voce del verbo ravvalorare (convenzione)"}},
   };
