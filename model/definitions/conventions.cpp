@@ -477,9 +477,8 @@ std::vector<std::string> WordPlayIndex::FirstName(std::string_view word) const {
   if (forms_.FirstName(word).empty()) {
     return {};
   }
-  if (word.back() == 'A') {
-    return {"Nome femminile"};
-  }
+  // A final A says nothing for sure (Andrea, Luca, Isaia): only a final O
+  // tells a man's name.
   if (word.back() == 'O') {
     return {"Nome maschile"};
   }

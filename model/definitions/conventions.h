@@ -63,8 +63,8 @@ class WordPlayIndex {
   // "Comune in provincia di Novara" for ARONA; "Capoluogo di provincia"
   // where the comune gives the province its name.
   std::vector<std::string> Place(std::string_view word) const;
-  // "Nome femminile" for ALESSANDRA, "Nome maschile" for DARIO, "Nome di
-  // persona" for the others.
+  // "Nome maschile" for DARIO, "Nome di persona" for the others (a final
+  // A is no sure woman's name: Andrea, Luca).
   std::vector<std::string> FirstName(std::string_view word) const;
 
  private:

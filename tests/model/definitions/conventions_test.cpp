@@ -122,7 +122,7 @@ TEST(ConventionsTest, WordPlaysFindCommonNounsMostFrequentFirst) {
       {"comune", &WordPlayIndex::Place, "ARONA", {"Comune in provincia di Novara"}},
       {"capital", &WordPlayIndex::Place, "NOVARA", {"Capoluogo di provincia"}},
       {"comune of an unknown sigla", &WordPlayIndex::Place, "VATTELAPESCA", {}},
-      {"woman's name", &WordPlayIndex::FirstName, "ALESSANDRA", {"Nome femminile"}},
+      {"a final A tells no gender", &WordPlayIndex::FirstName, "ALESSANDRA", {"Nome di persona"}},
       {"man's name", &WordPlayIndex::FirstName, "DARIO", {"Nome maschile"}},
       {"other name", &WordPlayIndex::FirstName, "NOEMI", {"Nome di persona"}},
       {"start of a noun", &WordPlayIndex::StartOrEnd, "ALB", {"L'inizio dell'albero"}},
