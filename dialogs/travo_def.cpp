@@ -17,6 +17,7 @@
 #include "platform/windows1252_validator.h"
 #include "travo_def_texts.h"
 #include "travo_def_word_list.h"
+#include "suggestion_list.h"
 
 namespace dialogs {
 
@@ -61,6 +62,7 @@ constexpr int DialogWidth = 460;
 constexpr int DialogHeight = 178;
 constexpr int LetterPitch = 18;
 constexpr int MaxDefinitionLength = 60;
+constexpr int SuggestionsHeight = 120;
 
 const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
@@ -145,17 +147,32 @@ TravoDef::TravoDef(crossword::Program& program, WordDialogVariant variant, QWidg
 TravoDef::~TravoDef() = default;
 
 void TravoDef::BuildControls() {
+  QFont big = font();
+  big.setPointSize(12);
+  BuildHeading(big);
+  BuildWordAndDefinitionBoxes(big);
+  BuildButtons();
+  BuildLetterBoxes();
+  BuildSearch();
+  BuildSuggestions();
+  Shape1 = ShadowBehind(Text1, "Shape1");
+  Shape2 = ShadowBehind(Text2, "Shape2");
+  Shape3 = ShadowBehind(Combo1, "Shape3");
+  ConnectControls();
+}
+
+void TravoDef::BuildHeading(const QFont& big) {
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignCenter);
-  QFont big = font();
-  big.setPointSize(12);
   Label1->setFont(big);
   QPalette blue = Label1->palette();
   blue.setColor(QPalette::WindowText, Blue);
   Label1->setPalette(blue);
   Label1->setGeometry(0, 4, DialogWidth, 22);
+}
 
+void TravoDef::BuildWordAndDefinitionBoxes(const QFont& big) {
   Label3 = new QLabel(texts::WordLabel, this);
   Label3->setObjectName("Label3");
   Label3->setGeometry(6, 36, 74, 18);
@@ -172,12 +189,16 @@ void TravoDef::BuildControls() {
   Text1->setObjectName("Text1");
   Text1->setGeometry(82, 66, 280, 22);
   LimitToWindows1252(Text1);
+}
 
+void TravoDef::BuildButtons() {
   Command3D1 = TextButton("Command3D1", texts::Ok, this, QRect(372, 32, 80, 24));
   Command3D2 = TextButton("Command3D2", texts::Cancel, this, QRect(372, 62, 80, 24));
   Command3D3 = TextButton("Command3D3", texts::Help, this, QRect(372, 146, 80, 24));
   Command3D4 = TextButton("Command3D4", texts::Search, this, QRect(10, 146, 64, 24));
+}
 
+void TravoDef::BuildLetterBoxes() {
   for (int i = 0; i < crossword::MaxWordLength; ++i) {
     auto* letter = new QLabel(this);
     letter->setObjectName(QString("Label2(%1)").arg(i));
@@ -198,7 +219,9 @@ void TravoDef::BuildControls() {
     connect(check, &QCheckBox::clicked, this, [this, i] { ToggleLetter(i); });
     Check3D1[i] = check;
   }
+}
 
+void TravoDef::BuildSearch() {
   Combo1 = new QComboBox(this);
   Combo1->setObjectName("Combo1");
   Combo1->setEditable(true);
@@ -217,11 +240,21 @@ void TravoDef::BuildControls() {
   Picture1 = new SearchProgress(this);
   Picture1->setObjectName("Picture1");
   Picture1->setGeometry(276, 158, 90, 10);
+}
 
-  Shape1 = ShadowBehind(Text1, "Shape1");
-  Shape2 = ShadowBehind(Text2, "Shape2");
-  Shape3 = ShadowBehind(Combo1, "Shape3");
+void TravoDef::BuildSuggestions() {
+  // The editor's only: the solver is never told a definition.
+  if (variant_ != WordDialogVariant::Editor) {
+    return;
+  }
+  CommandSuggest = TextButton("CommandSuggerisci", texts::Suggest, this, QRect(372, 92, 80, 24));
+  ListSuggestions = new QListWidget(this);
+  ListSuggestions->setObjectName("ListSuggerimenti");
+  ListSuggestions->setGeometry(10, DialogHeight, DialogWidth - 20, SuggestionsHeight);
+  ListSuggestions->hide();
+}
 
+void TravoDef::ConnectControls() {
   connect(Command3D1, &QToolButton::clicked, this, &TravoDef::Accept);
   connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
   connect(Command3D3, &QToolButton::clicked, this, &TravoDef::ShowHelp);
@@ -230,6 +263,37 @@ void TravoDef::BuildControls() {
   connect(Text2, &QLineEdit::returnPressed, this, &TravoDef::Accept);
   connect(Combo1, &QComboBox::activated, this,
           [this](int index) { Text2->setText(Combo1->itemText(index)); });
+  if (CommandSuggest != nullptr) {
+    connect(CommandSuggest, &QToolButton::clicked, this, &TravoDef::Suggest);
+    connect(ListSuggestions, &QListWidget::itemClicked, this, &TravoDef::TakeSuggestion);
+  }
+}
+
+void TravoDef::Suggest() {
+  if (ListSuggestions == nullptr) {
+    return;
+  }
+  platform::SetScreenPointer(program_, platform::PointerHourglass);
+  FillSuggestionList(*ListSuggestions, program_, Text2->text().toStdString());
+  platform::SetScreenPointer(program_, platform::PointerDefault);
+  if (ListSuggestions->isHidden()) {
+    setFixedSize(DialogWidth, DialogHeight + SuggestionsHeight + 8);
+    ListSuggestions->show();
+    // Grown downwards: a dialog next to a cell low on the screen moves up.
+    if (const QScreen* shown = screen(); shown != nullptr) {
+      const QRect area = shown->geometry();
+      move(x(), std::max(area.top(), std::min(y(), area.bottom() + 1 - height())));
+    }
+  }
+}
+
+void TravoDef::TakeSuggestion(QListWidgetItem* item) {
+  const QVariant text = item != nullptr ? item->data(Qt::UserRole) : QVariant();
+  if (!text.isValid()) {
+    return;
+  }
+  Text1->setText(text.toString());
+  Text1->setFocus();
 }
 
 void TravoDef::PlaceNextToCell(QWidget* grid) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QString>
 
 #include <array>
@@ -54,6 +55,9 @@ class TravoDef : public QDialog {
   // "&Cerca": the words of the slot's length that keep every letter whose
   // box is ticked, in vocabulary order, into Combo1.
   void Search();
+  // "&Suggerisci": definitions for the word in the word box, best first,
+  // each with its source, in the list under the boxes (editor only).
+  void Suggest();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +65,15 @@ class TravoDef : public QDialog {
 
  private:
   void BuildControls();
+  void BuildHeading(const QFont& big);
+  void BuildWordAndDefinitionBoxes(const QFont& big);
+  void BuildButtons();
+  void BuildLetterBoxes();
+  void BuildSearch();
+  void BuildSuggestions();
+  void ConnectControls();
+  // A click on a suggestion puts it into the definition box, nothing more.
+  void TakeSuggestion(QListWidgetItem* item);
   void PlaceNextToCell(QWidget* grid);
   // Letter boxes and ticks from `letters` ("." or blank for an empty cell).
   void ShowLetters(const QString& letters);
@@ -95,6 +108,8 @@ class TravoDef : public QDialog {
   QFrame* Shape1 = nullptr;
   QFrame* Shape2 = nullptr;
   QFrame* Shape3 = nullptr;
+  platform::SSCommand* CommandSuggest = nullptr;
+  QListWidget* ListSuggestions = nullptr;
 };
 
 }  // namespace dialogs

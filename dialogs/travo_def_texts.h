@@ -10,6 +10,7 @@ inline constexpr const char* Ok = "&OK";
 inline constexpr const char* Cancel = "&Annulla";
 inline constexpr const char* Search = "&Cerca";
 inline constexpr const char* Help = "&Help";
+inline constexpr const char* Suggest = "&Suggerisci";
 inline constexpr const char* Across = " Orizzontale";
 inline constexpr const char* Down = " Verticale";
 inline constexpr const char* FirstFound = "Trovata";

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "complete_fill_window.h"
+#include "dialogs/definition_archive_dialog.h"
 #include "dialogs/travo_def.h"
 #include "extraction_host.h"
 #include "form1_texts.h"
@@ -199,6 +200,7 @@ void Form1::BuildCommands() {
        .caption = texts::CompleteFillItem,
        .shortcuts = "Ctrl+R",
        .run = [this] { RunCompleteFill(program_, *Canvas(), this); }},
+      {.menu = UtilitiesMenu, .name = "MenuArchivio", .caption = texts::ArchiveItem, .run = [this] { dialogs::ShowDefinitionArchive(program_, this); }},
       {.menu = HelpMenu, .name = "MenuAiuto", .caption = "&Aiuto", .shortcuts = "F1", .run = [this] { Help(); }},
       {.menu = HelpMenu},
       {.menu = HelpMenu,

@@ -34,6 +34,7 @@ inline constexpr const char* MirrorGridHint = " Capovolge griglia ";
 
 // Utilita' menu.
 inline constexpr const char* CompleteFillItem = "&Riempimento completo ...";
+inline constexpr const char* ArchiveItem = "Archivio &definizioni ...";
 
 // About box.
 inline constexpr const char* AboutTitle = "Info su Quadrivo";

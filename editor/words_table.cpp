@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_placement.h"
+#include "dialogs/suggestion_list.h"
 #include "dialogs/travo_def.h"
 #include "model/history/commit.h"
 #include "model/base/rounding.h"
@@ -23,6 +24,7 @@
 #include "platform/upper_case_typing.h"
 #include "render/grid_painter.h"
 #include "render/redraw_grid.h"
+#include "suggestion_review.h"
 #include "words_table_texts.h"
 
 namespace editor {
@@ -37,6 +39,8 @@ constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 24;
 constexpr int BoxHeight = 22;
 constexpr int BoxLeft = 100;
+constexpr int SuggestionsHeight = 110;
+constexpr int SuggestAllWidth = 150;
 
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
@@ -109,6 +113,13 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   connect(Command3D1, &QToolButton::clicked, this, &QDialog::accept);
   platform::TakeKeyboardWhileShown(*this, Text1);
   connect(Command3D2, &QToolButton::clicked, this, &QDialog::reject);
+  ListSuggestions = new QListWidget(this);
+  ListSuggestions->setObjectName("ListSuggerimenti");
+  connect(ListSuggestions, &QListWidget::itemClicked, this, &TravoBro::TakeSuggestion);
+  CommandSuggestAll = new platform::SSCommand("CommandSuggerisciTutte", this);
+  CommandSuggestAll->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  CommandSuggestAll->setText(texts::SuggestAll);
+  connect(CommandSuggestAll, &QToolButton::clicked, this, &TravoBro::SuggestAll);
 
   // The screen's available area, as the main window takes it, so that no
   // panel covers the definition box; the window manager's frame (as around
@@ -138,14 +149,19 @@ void TravoBro::LayOut() {
   const int text1Top = h - 80;
   const int text2Top = h - 50;
   const int pictureWidth = w * 350 / 640;
-  Picture1->setGeometry(5, 5, pictureWidth, label3Top - 15);
+  // The suggestions take the foot of the miniature's column.
+  const int listTop = label3Top - 15 - SuggestionsHeight;
+  Picture1->setGeometry(5, 5, pictureWidth, listTop - 10);
   Shape1->setGeometry(Picture1->geometry().translated(5, 5));
+  ListSuggestions->setGeometry(5, listTop, pictureWidth, SuggestionsHeight);
   const int tableLeft = pictureWidth + 12;
   Gitter1->setGeometry(tableLeft, 5, w * 270 / 640, text2Top - 18);
   Shape2->setGeometry(Gitter1->geometry().translated(5, 5));
   Command3D1->setGeometry(tableLeft - ButtonWidth - 5, label3Top - 5, ButtonWidth, ButtonHeight);
   Command3D2->setGeometry(tableLeft - ButtonWidth - 5, label3Top + 22, ButtonWidth, ButtonHeight);
-  Label3->setGeometry(5, label3Top, Command3D1->x() - 15, 24);
+  CommandSuggestAll->setGeometry(Command3D1->x() - SuggestAllWidth - 10, label3Top - 5, SuggestAllWidth,
+                                 ButtonHeight);
+  Label3->setGeometry(5, label3Top, CommandSuggestAll->x() - 15, 24);
   Label1->setGeometry(10, text1Top + 2, BoxLeft - 15, BoxHeight);
   Text1->setGeometry(BoxLeft, text1Top, 220, BoxHeight);
   Shape3->setGeometry(Text1->geometry().translated(5, 5));
@@ -273,6 +289,70 @@ void TravoBro::SelectRow(int row) {
   Highlight_ = QRect(corner.x(), corner.y(), opposite.x() - corner.x(), opposite.y() - corner.y());
   Label3->setText(Gitter1->item(row, 0)->text() + (key.dir == Across ? texts::AcrossRest : texts::DownRest));
   OutlineHighlight(QColor(255, 255, 0));
+  ShowSuggestions();
+}
+
+void TravoBro::ShowSuggestions() {
+  if (editingRow_ < 0) {
+    ListSuggestions->clear();
+    return;
+  }
+  const TableKey key = TableKeys[editingRow_];
+  dialogs::FillSuggestionList(*ListSuggestions, program_, program_.SlotWords(key.col, key.row, key.dir));
+}
+
+void TravoBro::TakeSuggestion(QListWidgetItem* item) {
+  const QVariant text = item != nullptr ? item->data(Qt::UserRole) : QVariant();
+  if (!text.isValid() || editingRow_ < 0) {
+    return;
+  }
+  Text2->setText(text.toString());
+  LeaveDefinitionBox();
+  Text2->setFocus();
+}
+
+void TravoBro::SuggestAll() {
+  if (!LeaveWordBox()) {
+    return;
+  }
+  LeaveDefinitionBox();
+  std::vector<Proposal> proposals;
+  std::vector<int> rows;
+  for (int k = 0; k < static_cast<int>(TableKeys.size()); ++k) {
+    const TableKey& key = TableKeys[k];
+    const std::string& word = program_.SlotWords(key.col, key.row, key.dir);
+    if (!program_.Definitions(key.col, key.row, key.dir).empty() || word.find('.') != std::string::npos) {
+      continue;
+    }
+    const auto suggestions = dialogs::SuggestionsFor(program_, word, 1);
+    if (!suggestions.empty()) {
+      proposals.push_back({Gitter1->item(k, 0)->text(), FromModel(word), suggestions.front().text});
+      rows.push_back(k);
+    }
+  }
+  if (proposals.empty()) {
+    program_.Messages.Tell(texts::NothingToSuggest);
+    return;
+  }
+  SuggestionReview review(proposals, this);
+  if (review.exec() != QDialog::Accepted || review.Accepted().empty()) {
+    return;
+  }
+  // What the boxes stored so far is one change, the accepted proposals another.
+  if (changed_) {
+    program_.Modified = true;
+    crossword::ReloadThroughScratch(program_);
+    changed_ = false;
+  }
+  for (int accepted : review.Accepted()) {
+    const TableKey& key = TableKeys[rows[accepted]];
+    program_.Definitions(key.col, key.row, key.dir) =
+        crossword::Windows1252FromUtf8(proposals[accepted].definition.toStdString()).value_or("");
+    Gitter1->item(rows[accepted], 2)->setText(proposals[accepted].definition);
+  }
+  program_.Modified = true;
+  crossword::ReloadThroughScratch(program_);
+  Activate();
 }
 
 void TravoBro::OnCurrentCellChanged(int row) {

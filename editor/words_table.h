@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRect>
 #include <QTableWidget>
 
@@ -41,6 +42,12 @@ class TravoBro : public QDialog {
   // Leaving the definition box: stores a changed definition.
   void LeaveDefinitionBox();
 
+  // "Suggerisci tutte ...": the first suggestion for every complete word
+  // without a definition, shown for review; the accepted ones are stored
+  // and committed at once, as one change for undo (what the boxes held is
+  // committed first, as a change of its own). Nothing when none is accepted.
+  void SuggestAll();
+
   // The yellow outline of the selected word in the miniature; empty when
   // nothing is selected.
   QRect Highlight() const { return Highlight_; }
@@ -66,6 +73,10 @@ class TravoBro : public QDialog {
   void OutlineHighlight(const QColor& colour);
   bool WordBoxHoldsAWord(bool tell);
   void SetColumnWidths();
+  // The suggestions for the selected row's word, in ListSuggerimenti.
+  void ShowSuggestions();
+  // A click on a suggestion: into the definition box, and stored as if typed.
+  void TakeSuggestion(QListWidgetItem* item);
 
   crossword::Program& program_;
   std::vector<TableKey> TableKeys;
@@ -94,6 +105,8 @@ class TravoBro : public QDialog {
   QFrame* Shape2 = nullptr;
   QFrame* Shape3 = nullptr;
   QFrame* Shape4 = nullptr;
+  QListWidget* ListSuggestions = nullptr;
+  platform::SSCommand* CommandSuggestAll = nullptr;
 };
 
 }  // namespace editor

@@ -21,6 +21,8 @@ inline constexpr const char* WrongLengthBefore = "La parola deve avere obbligato
 inline constexpr const char* WrongLengthAfter = " caratteri.";
 inline constexpr const char* WrongCharacters =
     "La parola contiene caratteri non ammessi (ammessi solo caratteri alfabetici da A a Z)";
+inline constexpr const char* SuggestAll = "Suggerisci &tutte ...";
+inline constexpr const char* NothingToSuggest = "Nessuna definizione da suggerire: ogni parola completa ne ha già una.";
 inline constexpr const char* BadFile = "Tipo di file non valido: Esecuzione terminata!";
 
 }  // namespace editor::words_table_texts

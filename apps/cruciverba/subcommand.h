@@ -26,5 +26,6 @@ const std::vector<Subcommand>& Subcommands();
 int RunPdf(const std::vector<std::string>& arguments);
 int RunFill(const std::vector<std::string>& arguments);
 int RunConvert(const std::vector<std::string>& arguments);
+int RunDefinitions(const std::vector<std::string>& arguments);
 
 }  // namespace cli

@@ -11,6 +11,7 @@ const std::vector<Subcommand>& Subcommands() {
        &RunFill},
       {"converti", "converte un cruciverba tra .tvg, .ipuz, .puz e .html",
        "cruciverba converti INGRESSO USCITA", &RunConvert},
+      {"definizioni", "elenca le parole con la loro definizione e tre suggerimenti", "cruciverba definizioni FILE.tvg", &RunDefinitions},
   };
   return table;
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "definition_sources_fixture.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "model/vocabulary/vocabulary.h"
@@ -285,6 +286,102 @@ TEST_F(TravoDefTest, ALargeSearchResultOpensAsAListOfUniformRowsOverTheResultIts
     EXPECT_EQ(list->model()->index(Count - 1, 0).data().toString(), QString::fromStdString(words[5].back()));
     combo->hidePopup();
   }
+}
+
+}  // namespace
+}  // namespace dialogs
+
+namespace dialogs {
+namespace {
+
+class TravoDefSuggestionTest : public ::testing::Test {
+ protected:
+  TravoDefSuggestionTest() {
+    program.View = &view;
+    program.ScratchFile = dir / "_travo_.tmp";
+    // MOLA across 1; TO across 3 at (1,3).
+    crossword::testing::PutGrid(program, {"MOLA", "*..*", "TO**"});
+    program.Definitions(1, 1, crossword::Across) = "Vecchia definizione";
+  }
+  std::unique_ptr<TravoDef> Open(int col, int row, int dir, WordDialogVariant variant) {
+    program.EditCol = col;
+    program.EditRow = row;
+    program.EditDir = dir;
+    auto dialog = std::make_unique<TravoDef>(program, variant, nullptr);
+    dialog->show();
+    return dialog;
+  }
+  static QStringList Rows(const QListWidget& list) {
+    QStringList rows;
+    for (int k = 0; k < list.count(); ++k) {
+      rows.append(list.item(k)->text());
+    }
+    return rows;
+  }
+
+  crossword::testing::TestDefinitionSources sources;
+  crossword::testing::TempDir dir;
+  crossword::testing::FakeMessagePort port;
+  crossword::Program program{crossword::ProgramKind::Editor, port};
+  crossword::HeadlessGridView view{program};
+};
+
+TEST_F(TravoDefSuggestionTest, SuggerisciListsTheSuggestionsWithTheirSourceAndAClickFillsOnlyTheBox) {
+  auto dialog = Open(1, 1, crossword::Across, WordDialogVariant::Editor);
+  auto* list = dialog->findChild<QListWidget*>("ListSuggerimenti");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isHidden()) << "nothing is shown before it is asked for";
+  const int height = dialog->height();
+  // Alt+S, the button's own key, reaches an active window.
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  auto* button = dialog->findChild<QAbstractButton*>("CommandSuggerisci");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->shortcut(), QKeySequence("Alt+S"));
+  QTest::keyClick(dialog->findChild<QLineEdit*>("Text1"), Qt::Key_S, Qt::AltModifier);
+  // A shortcut clicks the button after a short animation.
+  for (int waited = 0; list->isHidden() && waited < 5000; waited += 20) {
+    QTest::qWait(20);
+  }
+  EXPECT_FALSE(list->isHidden());
+  EXPECT_GT(dialog->height(), height);
+  EXPECT_EQ(Rows(*list), (QStringList{"Cote (sinonimi)", "Macina (sinonimi)", "Pietra per affilare (sinonimi)"}));
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Vecchia definizione") << "nothing written yet";
+
+  auto* box = dialog->findChild<QLineEdit*>("Text1");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(box->text(), "Macina");
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Vecchia definizione") << "the box only";
+  // The box can still be edited, and OK stores what it holds.
+  QTest::keyClicks(box, " da mulino");
+  dialog->Accept();
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Macina da mulino");
+}
+
+TEST_F(TravoDefSuggestionTest, AnnullaAfterAChosenSuggestionStoresNothing) {
+  auto dialog = Open(1, 3, crossword::Across, WordDialogVariant::Editor);
+  dialog->Suggest();
+  auto* list = dialog->findChild<QListWidget*>("ListSuggerimenti");
+  ASSERT_GE(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "Sigla di Torino (convenzione)");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("Text1")->text(), "Sigla di Torino");
+  QTest::keyClick(dialog->findChild<QLineEdit*>("Text1"), Qt::Key_Escape);
+  EXPECT_EQ(program.Definitions(1, 3, crossword::Across), "");
+}
+
+TEST_F(TravoDefSuggestionTest, AWordWithEmptyCellsGetsNoSuggestionAndTheSolverNoButton) {
+  auto dialog = Open(2, 2, crossword::Across, WordDialogVariant::Editor);
+  dialog->Suggest();
+  auto* list = dialog->findChild<QListWidget*>("ListSuggerimenti");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "Nessun suggerimento");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("Text1")->text(), "") << "the note is no definition";
+
+  auto solver = Open(1, 1, crossword::Across, WordDialogVariant::Solver);
+  EXPECT_EQ(solver->findChild<QListWidget*>("ListSuggerimenti"), nullptr);
+  EXPECT_EQ(solver->findChild<QAbstractButton*>("CommandSuggerisci"), nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "editor/words_table.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "definition_sources_fixture.h"
+#include "editor/suggestion_review.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "model/history/commit.h"
+#include "model/history/undo_history.h"
 #include "platform/persistent_canvas.h"
 #include "temp_dir.h"
 
@@ -227,6 +235,119 @@ TEST_F(TravoBroTest, AfterARefusedWordTheHighlightedRowIsTheRowOfTheBoxes) {
   EXPECT_EQ(table->Highlight(), outline);
   EXPECT_EQ(WordBox()->text(), "CA") << "the refused word waits to be put right";
   EXPECT_EQ(program.LayoutLines[5], "C.A.N.");
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+// 1 across CASA, 5 down MOLA, 6 across TO, none with a definition; 2 down,
+// 3 down and 4 across have empty cells.
+class TravoBroSuggestionTest : public ::testing::Test {
+ protected:
+  TravoBroSuggestionTest() {
+    program.View = &view;
+    program.ScratchFile = dir / "_travo_.tmp";
+    program.Commits = &history;
+    PutGrid(program, {"CASA*", "*..*M", "TO**O", "****L", "****A"});
+    crossword::ReloadThroughScratch(program);
+    history.Restart();
+  }
+  void Open() {
+    table = std::make_unique<TravoBro>(program);
+    table->show();
+  }
+  QListWidget* List() const { return table->findChild<QListWidget*>("ListSuggerimenti"); }
+  int RowOf(const char* number) const {
+    auto* grid = table->findChild<QTableWidget*>("Gitter1");
+    for (int k = 0; k < grid->rowCount(); ++k) {
+      if (grid->item(k, 0)->text() == number) {
+        return k;
+      }
+    }
+    return -1;
+  }
+  // Runs `step` on the review once it is shown, from inside its own loop.
+  void WhenReviewShows(std::function<void(SuggestionReview&)> step) {
+    QTimer::singleShot(0, [step] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* review = qobject_cast<SuggestionReview*>(window); review != nullptr && review->isVisible()) {
+          step(*review);
+          return;
+        }
+      }
+      ADD_FAILURE() << "no review shown";
+    });
+  }
+
+  crossword::testing::TestDefinitionSources sources;
+  TempDir dir;
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  crossword::HeadlessGridView view{program};
+  crossword::UndoHistory history{program};
+  std::unique_ptr<TravoBro> table;
+};
+
+TEST_F(TravoBroSuggestionTest, TheSelectedWordShowsItsSuggestionsAndAClickStoresOneAsIfTyped) {
+  Open();
+  ASSERT_EQ(List()->count(), 2);
+  EXPECT_EQ(List()->item(0)->text(), "Dimora (sinonimi)");
+  EXPECT_EQ(program.Definitions(1, 1, Across), "") << "shown, not written";
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(List()->item(1)).center());
+  EXPECT_EQ(table->findChild<QLineEdit*>("Text2")->text(), "Abitazione");
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Abitazione");
+
+  table->findChild<QTableWidget*>("Gitter1")->setCurrentCell(RowOf("6-O"), 0);
+  EXPECT_EQ(List()->item(0)->text(), "Sigla di Torino (convenzione)");
+}
+
+TEST_F(TravoBroSuggestionTest, SuggestAllStoresOnlyTheAcceptedRowsAsOneUndoStep) {
+  Open();
+  // An edit in the boxes first: its own change.
+  table->findChild<QLineEdit*>("Text2")->setText("Casetta grande");
+  table->LeaveDefinitionBox();
+  WhenReviewShows([](SuggestionReview& review) {
+    auto* grid = review.findChild<QTableWidget*>("Gitter1");
+    ASSERT_EQ(grid->rowCount(), 2) << "CASA has a definition now; the words with empty cells none";
+    EXPECT_EQ(grid->item(0, 0)->text(), "5-V");
+    EXPECT_EQ(grid->item(0, 1)->text(), "MOLA");
+    EXPECT_EQ(grid->item(0, 2)->text(), "Cote");
+    EXPECT_EQ(grid->item(1, 1)->text(), "TO");
+    EXPECT_EQ(grid->item(1, 2)->text(), "Sigla di Torino");
+    review.AcceptCurrent();
+    review.RejectCurrent();
+    EXPECT_EQ(grid->item(0, 3)->text(), "accettata");
+    EXPECT_EQ(grid->item(1, 3)->text(), "rifiutata");
+    EXPECT_EQ(review.Accepted(), (std::vector<int>{0}));
+    review.accept();
+  });
+  const std::size_t before = history.StateCount();
+  table->SuggestAll();
+  EXPECT_EQ(program.Definitions(5, 2, Down), "Cote");
+  EXPECT_EQ(program.Definitions(1, 3, Across), "") << "rejected";
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Casetta grande");
+  EXPECT_EQ(history.StateCount(), before + 2) << "the box's edit, then the accepted rows";
+  EXPECT_EQ(table->findChild<QTableWidget*>("Gitter1")->item(RowOf("5-V"), 2)->text(), "Cote");
+
+  table->done(QDialog::Accepted);
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(program.Definitions(5, 2, Down), "");
+  EXPECT_EQ(program.Definitions(1, 1, Across), "Casetta grande") << "one step takes back the suggestions only";
+}
+
+TEST_F(TravoBroSuggestionTest, ACancelledReviewWritesNothing) {
+  Open();
+  WhenReviewShows([](SuggestionReview& review) {
+    review.AcceptCurrent();
+    review.reject();
+  });
+  const std::size_t before = history.StateCount();
+  table->SuggestAll();
+  EXPECT_EQ(program.Definitions(1, 1, Across), "");
+  EXPECT_EQ(history.StateCount(), before);
 }
 
 }  // namespace
