@@ -421,7 +421,7 @@ class SolverPause(Flow):
         bar: " (in pausa)" makes it longer. The buttons lie left of x=200,
         the strip's own text at its right end."""
         ends = [x for y in range(top + 2, top + 26) for x in range(200, 900) if sum(screen.at(x, y)) < 200]
-        return max(ends) if ends else None
+        return max(ends, default=0)
 
     def test_a_cancelled_open_after_a_pause_keeps_the_revealed_letters(self):
         path = os.path.join(self.work, "primo.tvg")
@@ -457,23 +457,28 @@ class SolverPause(Flow):
         desk.wait_for("the corner mark, the red strike and the selection", marks_shown)
 
         running = self.clock_right(DESKTOP.capture(), top)
+        self.assertGreater(running, 0, "the clock shown")
         other = self.other_window()
-        self.activate(other)
-        desk.wait_for("the keyboard in the other window", lambda: DESKTOP.focused_window() == other)
-        desk.wait_for("the clock paused", lambda: self.clock_right(DESKTOP.capture(), top) > running + 30)
-        self.activate(solver.main)
-        solver.focused(solver.main)
-
-        DESKTOP.key("F3")
-        question = self.box(solver, 1, title="Modifica del file corrente")
-        DESKTOP.key("Escape")  # Annulla: nothing saved
-        solver.gone(question)
-        dialog = solver.window(OPEN_SOLVER)
-        solver.focused(dialog)
-        DESKTOP.key("Escape")
-        solver.gone(dialog)
-        solver.focused(solver.main)
-        desk.wait_for("the same marks and selection after the cancelled Open", marks_shown, timeout=10)
+        # Open (F3) and "Importa ipuz...", the File menu's fourth entry, each
+        # cancelled after a pause: the save question, then the dialog.
+        cancelled = [(["F3"], OPEN_SOLVER), (["alt+f", "Down", "Down", "Down", "Return"], "Importa ipuz")]
+        for count, (keys, title) in enumerate(cancelled, 1):
+            with self.subTest(dialog=title):
+                self.activate(other)
+                desk.wait_for("the keyboard in the other window", lambda: DESKTOP.focused_window() == other)
+                desk.wait_for("the clock paused", lambda: self.clock_right(DESKTOP.capture(), top) > running + 30)
+                self.activate(solver.main)
+                solver.focused(solver.main)
+                DESKTOP.key(*keys)
+                question = self.box(solver, count, title="Modifica del file corrente")
+                DESKTOP.key("Escape")  # Annulla: nothing saved
+                solver.gone(question)
+                dialog = solver.window(title)
+                solver.focused(dialog)
+                DESKTOP.key("Escape")
+                solver.gone(dialog)
+                solver.focused(solver.main)
+                desk.wait_for("the same marks and selection after the cancelled dialog", marks_shown, timeout=10)
 
         DESKTOP.key("Left")
         DESKTOP.type(letters[2].lower())
@@ -484,7 +489,7 @@ class SolverPause(Flow):
             DESKTOP.type("".join(grid[r][c][0] for c, r in cells[empty[0] if empty else 0:]).lower())
             filled.update(cells)
         DESKTOP.key("ctrl+c")
-        report = solver.message(2)
+        report = solver.message(len(cancelled) + 1)
         self.assertTrue(report.startswith("Bravo! hai risolto il cruciverba in "), report)
         self.assertTrue(report.endswith(", con 1 lettera rivelata"), report)
 
@@ -506,6 +511,10 @@ class ExportKeyboard(Flow):
         for entry, ups, title, saved in self.EXPORTS:
             for key, outcome in (("Escape", "Annulla"), ("Return", "Salva")):
                 with self.subTest(entry=entry, outcome=outcome):
+                    # Each from a main window with the keyboard, whatever the
+                    # one before left.
+                    self.activate(editor.main)
+                    editor.focused(editor.main)
                     DESKTOP.key("alt+f")
                     DESKTOP.key(*["Up"] * ups)
                     DESKTOP.key("Return")
