@@ -528,14 +528,12 @@ class ExportKeyboard(Flow):
         self.assertEqual(editor.messages(), [])
 
 
-class NewCrosswordBeside(Flow):
-    def test_a_click_on_the_main_window_gives_the_keyboard_back_to_the_dialog(self):
-        if not DESKTOP.window_manager:
-            self.skipTest("without a window manager a click moves no keyboard")
-        editor = self.start(QUADRIVO)
-        DESKTOP.key("ctrl+u")
-        dialog = editor.window("Quadrivo - Nuovo cruciverba")
-        editor.focused(dialog)
+class DialogBeside(Flow):
+    """Under a window manager a click on the editor's main window, disabled
+    while the new-crossword or the open dialog is beside it, hands the
+    keyboard back to that dialog."""
+
+    def click_main_window(self, editor, dialog):
         x, y, width, height = DESKTOP.geometry(editor.main)
         dx, dy, dwidth, dheight = DESKTOP.geometry(dialog)
         point = (x + 40, y + height - 40)
@@ -544,13 +542,36 @@ class NewCrosswordBeside(Flow):
         editor.focused(dialog)
         stack = DESKTOP.stacking()
         self.assertLess(stack.index(editor.main), stack.index(dialog), "the dialog above its window")
-        DESKTOP.type("2")  # into the column count, still selected
-        DESKTOP.key("Return")
-        box = self.box(editor, 1, "Numero caselle orizzontali consentito da 3 a 25.")
-        DESKTOP.key("Return")
-        editor.gone(box)
-        editor.focused(dialog)
 
+    def test_a_click_on_the_main_window_gives_the_keyboard_back_to_the_dialog(self):
+        if not DESKTOP.window_manager:
+            self.skipTest("without a window manager a click moves no keyboard")
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO)
+        with self.subTest(dialog="Nuovo cruciverba"):
+            DESKTOP.key("ctrl+u")
+            dialog = editor.window("Quadrivo - Nuovo cruciverba")
+            editor.focused(dialog)
+            self.click_main_window(editor, dialog)
+            DESKTOP.type("2")  # into the column count, still selected
+            DESKTOP.key("Return")
+            box = self.box(editor, 1, "Numero caselle orizzontali consentito da 3 a 25.")
+            DESKTOP.key("Return")
+            editor.gone(box)
+            editor.focused(dialog)
+            DESKTOP.key("Escape")
+            editor.gone(dialog)
+        with self.subTest(dialog="Apertura"):
+            editor.focused(editor.main)
+            DESKTOP.key("F3")
+            dialog = editor.window(OPEN_EDITOR)
+            editor.focused(dialog)
+            self.click_main_window(editor, dialog)
+            DESKTOP.type(path)  # into the name box, its text selected
+            DESKTOP.key("Return")
+            editor.gone(dialog)
+            self.wait_opened(editor, path)
 
 if __name__ == "__main__":
     unittest.main()
