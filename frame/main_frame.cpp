@@ -554,8 +554,10 @@ void MainFrame::Open() {
 void MainFrame::HandBack() {
   // What the strip said of the command that opened the dialog is stale now.
   strip_->SetStatus(texts_.idleStatus);
-  OnHandBack();
+  // Enabled first: a disabled window's widgets refuse the keyboard focus
+  // that OnHandBack gives them.
   setEnabled(true);
+  OnHandBack();
   show();
   raise();
   activateWindow();

@@ -43,6 +43,31 @@ def read_layout(path):
     return cols, rows, grid
 
 
+def words_in_order(cols, rows, grid):
+    """Across words in reading order, then down words: the order of Tab."""
+    def black(c, r):
+        return grid[r][c][0] == "*"
+
+    words = []
+    for across in (True, False):
+        for r in range(rows):
+            for c in range(cols):
+                if black(c, r):
+                    continue
+                dc, dr = (1, 0) if across else (0, 1)
+                pc, pr = c - dc, r - dr
+                if pc >= 0 and pr >= 0 and not black(pc, pr):
+                    continue
+                cells = []
+                x, y = c, r
+                while x < cols and y < rows and not black(x, y):
+                    cells.append((x, y))
+                    x, y = x + dc, y + dr
+                if len(cells) >= 2:
+                    words.append(cells)
+    return words
+
+
 def scratch_copy(source):
     folder = tempfile.mkdtemp(prefix="cruciverba-e2e-")
     target = os.path.join(folder, os.path.basename(source))

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from desktop import Desktop, wait_for  # noqa: E402
 from grid_on_screen import find_grid  # noqa: E402
-from layouts import read_layout, scratch_copy  # noqa: E402
+from layouts import read_layout, scratch_copy, words_in_order  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 SOURCE_DIR = os.environ["SOURCE_DIR"]
@@ -21,31 +21,6 @@ SHOTS = os.environ.get("E2E_SHOTS")
 def is_strong_red(pixel):
     r, g, b = pixel
     return r > 180 and g < 80 and b < 80
-
-
-def words_in_order(cols, rows, grid):
-    """Across words in reading order, then down words: the order of Tab."""
-    def black(c, r):
-        return grid[r][c][0] == "*"
-
-    words = []
-    for across in (True, False):
-        for r in range(rows):
-            for c in range(cols):
-                if black(c, r):
-                    continue
-                dc, dr = (1, 0) if across else (0, 1)
-                pc, pr = c - dc, r - dr
-                if pc >= 0 and pr >= 0 and not black(pc, pr):
-                    continue
-                cells = []
-                x, y = c, r
-                while x < cols and y < rows and not black(x, y):
-                    cells.append((x, y))
-                    x, y = x + dc, y + dr
-                if len(cells) >= 2:
-                    words.append(cells)
-    return words
 
 
 def main():

@@ -8,13 +8,15 @@ import tempfile
 import unittest
 
 import desktop as desk
-from layouts import CANE, layout, record, stored_row
+from grid_on_screen import canvas_top, find_grid
+from layouts import CANE, layout, read_layout, record, stored_row, words_in_order
 
 BIN_DIR = os.environ["BIN_DIR"]
 QUADRIVO = os.path.join(BIN_DIR, "quadrivo")
 DIPANERO = os.path.join(BIN_DIR, "dipanero")
 OPEN_EDITOR = "Quadrivo - Apertura layout parole crociate"
 OPEN_SOLVER = "Dipanero - Apertura layout parole crociate"
+PRIMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "esempi", "primo.tvg")
 READ_ERROR = "Errore di lettura del file!"
 WRITE_ERROR = "Errore di scrittura del file!"
 
@@ -117,6 +119,28 @@ class Flow(unittest.TestCase):
             DESKTOP.key("Return")
             program.gone(about)
             program.focused(program.main)
+
+    def activate(self, window):
+        """Gives `window` the keyboard as a user does: through the window
+        manager, or straight to it without one."""
+        DESKTOP.xdotool("windowactivate" if DESKTOP.window_manager else "windowfocus", window)
+
+    def other_window(self):
+        """A window of another program, on top of the others."""
+        other = DESKTOP.launch(["xmessage", "-geometry", "+600+600", "Un altro programma"])
+        self.addCleanup(other.terminate)
+        return int(desk.wait_for("the other program's window", lambda: DESKTOP.windows_named("^xmessage$"))[0])
+
+    def shortcut_works(self, program):
+        """The keyboard is in the main window and a shortcut typed there
+        opens the information box."""
+        program.focused(program.main)
+        DESKTOP.key("F4")
+        about = program.window("Info su " + ("Quadrivo" if program.name == "quadrivo" else "Dipanero"))
+        program.focused(about)
+        DESKTOP.key("Return")
+        program.gone(about)
+        program.focused(program.main)
 
     def small_disk(self, kilobytes=256):
         if os.geteuid() != 0:
@@ -392,6 +416,168 @@ class SolverFolders(Flow):
         desk.wait_for("copia.tvg in the chosen folder", lambda: os.path.exists(os.path.join(folder, "copia.tvg")))
         self.assertFalse(os.path.exists(os.path.join(BIN_DIR, "copia.tvg")))
 
+
+class SolverPause(Flow):
+    """Leaving the solver pauses its clock; a cancelled Open after coming
+    back is still the same game, marks, selection and all."""
+
+    @staticmethod
+    def clock_right(screen, top):
+        """The right end of the clock's text in the strip under the menu
+        bar: " (in pausa)" makes it longer. The buttons lie left of x=200,
+        the strip's own text at its right end."""
+        ends = [x for y in range(top + 2, top + 26) for x in range(200, 900) if sum(screen.at(x, y)) < 200]
+        return max(ends, default=0)
+
+    def test_a_cancelled_open_after_a_pause_keeps_the_revealed_letters(self):
+        path = os.path.join(self.work, "primo.tvg")
+        shutil.copyfile(PRIMO, path)
+        cols, rows, grid = read_layout(path)
+        words = words_in_order(cols, rows, grid)
+        solver = self.start(DIPANERO, path)
+        top = desk.wait_for("the menu bar", lambda: canvas_top(DESKTOP.capture()))
+        left, grid_top, size = desk.wait_for("the grid drawn",
+                                             lambda: find_grid(DESKTOP.capture(), top + 30, cols, rows))
+
+        def pixels(screen, cell, matches):
+            x, y = left + cell[0] * size, grid_top + cell[1] * size
+            return screen.count(x + 2, y + 2, x + size - 2, y + size - 2, matches)
+
+        word = words[0]
+        letters = [grid[r][c][0] for c, r in word]
+        revealed, wrong = word[0], word[2]
+
+        def marks_shown():
+            screen = DESKTOP.capture()
+            corner = pixels(screen, revealed, lambda p: p == (128, 0, 0))
+            strike = pixels(screen, wrong, lambda p: p[0] > 180 and p[1] < 80 and p[2] < 80)
+            # The word's tint, deeper on the cursor's cell.
+            tinted = [pixels(screen, cell, lambda p: p[0] > 240 and p[1] > 180 and p[2] < 180) for cell in word]
+            return corner > size // 4 and strike > size // 2 and min(tinted) > size * size // 4
+
+        # Across half of the word's first cell, above its diagonal.
+        DESKTOP.click(left + revealed[0] * size + size * 3 // 4, grid_top + revealed[1] * size + size // 4)
+        DESKTOP.key("ctrl+r", "Right")  # Rivela lettera, then the next cell
+        DESKTOP.type((letters[1] + ("Q" if letters[2] != "Q" else "K") + "".join(letters[3:])).lower())
+        DESKTOP.key("ctrl+k")  # Controlla parola: a red strike on the wrong letter
+        desk.wait_for("the corner mark, the red strike and the selection", marks_shown)
+
+        running = self.clock_right(DESKTOP.capture(), top)
+        self.assertGreater(running, 0, "the clock shown")
+        other = self.other_window()
+        # Open (F3) and "Importa ipuz...", the File menu's fourth entry, each
+        # cancelled after a pause: the save question, then the dialog.
+        cancelled = [(["F3"], OPEN_SOLVER), (["alt+f", "Down", "Down", "Down", "Return"], "Importa ipuz")]
+        for count, (keys, title) in enumerate(cancelled, 1):
+            with self.subTest(dialog=title):
+                self.activate(other)
+                desk.wait_for("the keyboard in the other window", lambda: DESKTOP.focused_window() == other)
+                desk.wait_for("the clock paused", lambda: self.clock_right(DESKTOP.capture(), top) > running + 30)
+                self.activate(solver.main)
+                solver.focused(solver.main)
+                DESKTOP.key(*keys)
+                question = self.box(solver, count, title="Modifica del file corrente")
+                DESKTOP.key("Escape")  # Annulla: nothing saved
+                solver.gone(question)
+                dialog = solver.window(title)
+                solver.focused(dialog)
+                DESKTOP.key("Escape")
+                solver.gone(dialog)
+                solver.focused(solver.main)
+                desk.wait_for("the same marks and selection after the cancelled dialog", marks_shown, timeout=10)
+
+        DESKTOP.key("Left")
+        DESKTOP.type(letters[2].lower())
+        filled = set(word)
+        for cells in words[1:]:
+            DESKTOP.key("Tab")
+            empty = [i for i, cell in enumerate(cells) if cell not in filled]
+            DESKTOP.type("".join(grid[r][c][0] for c, r in cells[empty[0] if empty else 0:]).lower())
+            filled.update(cells)
+        DESKTOP.key("ctrl+c")
+        report = solver.message(len(cancelled) + 1)
+        self.assertTrue(report.startswith("Bravo! hai risolto il cruciverba in "), report)
+        self.assertTrue(report.endswith(", con 1 lettera rivelata"), report)
+
+
+class ExportKeyboard(Flow):
+    """Each export dialog, cancelled or saved, gives the keyboard back to
+    the main window, with a window manager or without one."""
+
+    # Entry, as many Up keys from the File menu's first entry, the dialog's
+    # title and the file it saves.
+    EXPORTS = [("Esporta PDF...", 4, "Quadrivo - Esporta PDF", "cane.pdf"),
+               ("Esporta ipuz...", 8, "Esporta ipuz", "cane.ipuz")]
+
+    def test_shortcuts_work_after_each_export_dialog(self):
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO, path)
+        editor.window("Quadrivo - Cruciverba", exact=False)
+        for entry, ups, title, saved in self.EXPORTS:
+            for key, outcome in (("Escape", "Annulla"), ("Return", "Salva")):
+                with self.subTest(entry=entry, outcome=outcome):
+                    # Each from a main window with the keyboard, whatever the
+                    # one before left.
+                    self.activate(editor.main)
+                    editor.focused(editor.main)
+                    DESKTOP.key("alt+f")
+                    DESKTOP.key(*["Up"] * ups)
+                    DESKTOP.key("Return")
+                    dialog = editor.window(title)
+                    editor.focused(dialog)
+                    DESKTOP.key(key)
+                    editor.gone(dialog)
+                    if outcome == "Salva":
+                        desk.wait_for(saved, lambda: os.path.exists(os.path.join(self.work, saved)))
+                    self.shortcut_works(editor)
+        self.assertEqual(editor.messages(), [])
+
+
+class DialogBeside(Flow):
+    """Under a window manager a click on the editor's main window, disabled
+    while the new-crossword or the open dialog is beside it, hands the
+    keyboard back to that dialog."""
+
+    def click_main_window(self, editor, dialog):
+        x, y, width, height = DESKTOP.geometry(editor.main)
+        dx, dy, dwidth, dheight = DESKTOP.geometry(dialog)
+        point = (x + 40, y + height - 40)
+        self.assertFalse(dx <= point[0] < dx + dwidth and dy <= point[1] < dy + dheight, "a point of the main window")
+        DESKTOP.click(*point)
+        editor.focused(dialog)
+        stack = DESKTOP.stacking()
+        self.assertLess(stack.index(editor.main), stack.index(dialog), "the dialog above its window")
+
+    def test_a_click_on_the_main_window_gives_the_keyboard_back_to_the_dialog(self):
+        if not DESKTOP.window_manager:
+            self.skipTest("without a window manager a click moves no keyboard")
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO)
+        with self.subTest(dialog="Nuovo cruciverba"):
+            DESKTOP.key("ctrl+u")
+            dialog = editor.window("Quadrivo - Nuovo cruciverba")
+            editor.focused(dialog)
+            self.click_main_window(editor, dialog)
+            DESKTOP.type("2")  # into the column count, still selected
+            DESKTOP.key("Return")
+            box = self.box(editor, 1, "Numero caselle orizzontali consentito da 3 a 25.")
+            DESKTOP.key("Return")
+            editor.gone(box)
+            editor.focused(dialog)
+            DESKTOP.key("Escape")
+            editor.gone(dialog)
+        with self.subTest(dialog="Apertura"):
+            editor.focused(editor.main)
+            DESKTOP.key("F3")
+            dialog = editor.window(OPEN_EDITOR)
+            editor.focused(dialog)
+            self.click_main_window(editor, dialog)
+            DESKTOP.type(path)  # into the name box, its text selected
+            DESKTOP.key("Return")
+            editor.gone(dialog)
+            self.wait_opened(editor, path)
 
 if __name__ == "__main__":
     unittest.main()

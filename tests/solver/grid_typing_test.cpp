@@ -379,8 +379,10 @@ TEST_F(GridTypingTest, APauseAndACancelledDialogKeepTheGameItsMarksAndItsSelecti
   clock.Pause();
   now += 2s;
   clock.Resume();
-  window->HandBack();  // as after Annulla in the open or import dialog
+  window->setEnabled(false);  // as while the open or import dialog is shown
+  window->HandBack();         // as after Annulla in that dialog
   EXPECT_EQ(Where(), "3,1 across");
+  EXPECT_EQ(window->focusWidget(), window->Canvas()) << "the letters typed next go into the grid";
   EXPECT_GT(RedPixels(2, 1), 0) << "the red strike stays";
   EXPECT_EQ(window->Typing().RevealedCount(), 1);
   now += 1s;
