@@ -34,7 +34,13 @@ CUPS_PDF_PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"
 GENERIC_PDF_PPD = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"
 
 
-def wait_for(what, check, timeout=30):
+# Generous: the scheduler, the queue and the programs start beside other
+# desktops and builds on a shared machine; a step fails only when it never
+# becomes ready, and says which.
+READY_TIMEOUT = 120
+
+
+def wait_for(what, check, timeout=READY_TIMEOUT):
     """The first true value of check(), polled until `timeout` seconds."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -104,7 +110,7 @@ FileDevice Yes
                 raise AssertionError(f"cupsd ended with exit code {self.process.returncode}")
             return self.run("lpstat", "-r").returncode == 0
 
-        wait_for("the CUPS server", ready, timeout=20)
+        wait_for("the CUPS server", ready)
         if AS_ROOT:
             # cups-pdf reads its settings from /etc/cups only: one file named
             # after this run's queue, removed at the end.
@@ -131,7 +137,7 @@ Grp root
                 return outcome["result"].returncode == 0
 
             try:
-                wait_for("lpadmin " + " ".join(arguments), accepted, timeout=20)
+                wait_for("lpadmin " + " ".join(arguments), accepted)
             except Exception as error:
                 raise AssertionError(outcome["result"].stderr) from error
         return self
@@ -215,9 +221,9 @@ class CupsPrintTest(unittest.TestCase):
             shown = wait_for(f"the window {title}", window)
             subprocess.run(["xdotool", "windowfocus", "--sync", shown, "key", "ctrl+p"], env=env, check=True,
                            timeout=30)
-            pdf = wait_for("the queue's PDF", lambda: next(iter(self.cups.out.glob("*.pdf")), None), timeout=60)
+            pdf = wait_for("the queue's PDF", lambda: next(iter(self.cups.out.glob("*.pdf")), None), timeout=READY_TIMEOUT)
             # The file is complete once the job is.
-            wait_for("the job to complete", self.queue_done, timeout=60)
+            wait_for("the job to complete", self.queue_done, timeout=READY_TIMEOUT)
             return pdf
         finally:
             if started is not None:
