@@ -221,9 +221,9 @@ class CupsPrintTest(unittest.TestCase):
             shown = wait_for(f"the window {title}", window)
             subprocess.run(["xdotool", "windowfocus", "--sync", shown, "key", "ctrl+p"], env=env, check=True,
                            timeout=30)
-            pdf = wait_for("the queue's PDF", lambda: next(iter(self.cups.out.glob("*.pdf")), None), timeout=READY_TIMEOUT)
+            pdf = wait_for("the queue's PDF", lambda: next(iter(self.cups.out.glob("*.pdf")), None))
             # The file is complete once the job is.
-            wait_for("the job to complete", self.queue_done, timeout=READY_TIMEOUT)
+            wait_for("the job to complete", self.queue_done)
             return pdf
         finally:
             if started is not None:
