@@ -172,4 +172,23 @@ inline void CheckOpensAndRoundTrips(const ExchangeCrossword& accepted) {
   Require(opened.answers == puz->answers, "our own .puz reads back different answers");
 }
 
+// One input of an exchange reader's target: at most `maxBytes` are read; a
+// refusal must give its reason; what it accepts must open and round-trip.
+inline int CheckReader(const std::uint8_t* data, std::size_t size, std::size_t maxBytes,
+                       ImportResult (*read)(std::string_view)) {
+  if (size > maxBytes) {
+    return 0;
+  }
+  const ImportResult result = read(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!result.crossword) {
+    Require(!result.refusal.empty(), "a refusal without a reason");
+    return 0;
+  }
+  // As an import goes on: tidied, checked, then opened.
+  if (const std::optional<ExchangeCrossword> accepted = Imported(result)) {
+    CheckOpensAndRoundTrips(*accepted);
+  }
+  return 0;
+}
+
 }  // namespace fuzz

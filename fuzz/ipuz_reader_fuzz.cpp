@@ -3,18 +3,5 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace fuzz;
-  if (size > MaxIpuzBytes) {
-    return 0;
-  }
-  const ImportResult read = ReadIpuz(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!read.crossword) {
-    Require(!read.refusal.empty(), "a refusal without a reason");
-    return 0;
-  }
-  // As an import goes on: tidied, checked, then opened.
-  if (const std::optional<ExchangeCrossword> accepted = Imported(read)) {
-    CheckOpensAndRoundTrips(*accepted);
-  }
-  return 0;
+  return fuzz::CheckReader(data, size, fuzz::MaxIpuzBytes, fuzz::ReadIpuz);
 }
