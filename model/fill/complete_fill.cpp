@@ -5,6 +5,7 @@
 #include <random>
 
 #include "model/base/capacity.h"
+#include "model/fill/letter_pairs.h"
 
 namespace crossword {
 namespace {
@@ -66,12 +67,84 @@ int CountBits(const std::uint64_t* bits, int lo, int hi) {
 int CountBits(const std::uint64_t* bits, int lo, int hi) { return CountBitsPortable(bits, lo, hi); }
 #endif
 
+// Every run of `minLength` to `maxLength` white cells, in reading order of
+// their start cells, across before down at one cell.
+std::vector<FillSlot> Runs(const FillRows& rows, int minLength, int maxLength) {
+  std::vector<FillSlot> slots;
+  const int rowCount = static_cast<int>(rows.size());
+  const int cols = rowCount == 0 ? 0 : static_cast<int>(rows.front().size());
+  const auto white = [&](int c, int r) {
+    return c >= 0 && r >= 0 && r < rowCount && c < static_cast<int>(rows[r].size()) && rows[r][c] != '*';
+  };
+  const auto runLength = [&](int c, int r, int dc, int dr) {
+    int length = 0;
+    while (white(c + dc * length, r + dr * length)) {
+      ++length;
+    }
+    return length;
+  };
+  for (int r = 0; r < rowCount; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (!white(c, r)) {
+        continue;
+      }
+      if (!white(c - 1, r)) {
+        const int length = runLength(c, r, 1, 0);
+        if (length >= minLength && length <= maxLength) {
+          slots.push_back({c + 1, r + 1, Across, length});
+        }
+      }
+      if (!white(c, r - 1)) {
+        const int length = runLength(c, r, 0, 1);
+        if (length >= minLength && length <= maxLength) {
+          slots.push_back({c + 1, r + 1, Down, length});
+        }
+      }
+    }
+  }
+  return slots;
+}
+
+// What one search may spend and where it may look.
+struct SearchPlan {
+  int floor = 0;                  // words under this score are left out
+  int pairFloor = 0;              // so are pairs under this one
+  long long firstDeadEnds = -1;   // dead ends allowed before the first fill; -1 no limit
+  long long improveDecisions = 0;  // decisions spent seeking a better fill, after the first
+  double improvePerFirst = 0;      // ... plus this many per decision the first fill took
+  Clock::time_point deadline;
+  Clock::time_point improveDeadline;
+};
+
+// What a search hands on to the next one, so progress never goes back.
+struct Carry {
+  int bestSettled = 0;
+  FillRows best;
+  long long decisions = 0;
+  int restarts = 0;
+};
+
 class Filler {
  public:
-  Filler(const FillIndex& index, const FillRows& rows, const FillOptions& options)
-      : index_(index), rows_(rows), options_(options), random_(options.seed) {
+  Filler(const FillIndex& index, const FillRows& rows, const FillOptions& options, const SearchPlan& plan,
+         Carry carry, Clock::time_point start)
+      : index_(index),
+        rows_(rows),
+        options_(options),
+        plan_(plan),
+        random_(options.seed),
+        bestSettled_(carry.bestSettled),
+        best_(std::move(carry.best)),
+        start_(start) {
     cols_ = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     slots_ = FillSlots(rows);
+    wordSlots_ = static_cast<int>(slots_.size());
+    if (index.Count(2) > 0) {
+      const std::vector<FillSlot> pairs = Runs(rows, 2, 2);
+      slots_.insert(slots_.end(), pairs.begin(), pairs.end());
+    }
+    decisions_ = carry.decisions;
+    restarts_ = carry.restarts;
     cellSlot_.assign(rows.size() * cols_, {-1, -1});
     cellPos_.assign(rows.size() * cols_, {0, 0});
     domain_.assign(rows.size() * cols_, AllLetters);
@@ -99,26 +172,27 @@ class Filler {
         cellSlot_[cell][slot.dir - 1] = s;
         cellPos_[cell][slot.dir - 1] = k;
       }
-      const int words = index.Count(slot.length);
+      const int words =
+          index.CountAtLeast(slot.length, slot.length == 2 ? plan.pairFloor : plan.floor);
       const int words64 = index.Words64(slot.length);
-      bits_[s].assign(words64, ~std::uint64_t{0});
+      bits_[s].assign(words64, 0);
+      std::fill(bits_[s].begin(), bits_[s].begin() + words / 64, ~std::uint64_t{0});
       if (words % 64 != 0) {
-        bits_[s][words64 - 1] = (std::uint64_t{1} << (words % 64)) - 1;
+        bits_[s][words / 64] = (std::uint64_t{1} << (words % 64)) - 1;
       }
       SlotState& st = state_[s];
       st.count = words;
       st.lo = 0;
-      st.hi = words64;
+      st.hi = (words + 63) / 64;
       st.applied.fill(AllLetters);
     }
     sameLength_.resize(MaxWordLength + 1);
-    for (int s = 0; s < count; ++s) {
+    for (int s = 0; s < wordSlots_; ++s) {
       sameLength_[slots_[s].length].push_back(s);
     }
   }
 
   FillResult Run() {
-    start_ = Clock::now();
     FillResult result;
     result.rows = rows_;
     ReportProgress(true);
@@ -134,33 +208,52 @@ class Filler {
       return Finish(result);
     }
     long long failureLimit = 64;
+    long long deadEnds = 0;
     failuresThisRun_ = 0;
     ShufflePriorities();
     while (true) {
-      if (StopRequested()) {
+      if (StopRequested() || (found_ && !Improving())) {
         return Finish(result);
       }
-      const int s = ChooseSlot();
+      long long bound = 0;
+      const int s = ChooseSlot(bound);
       if (s < 0) {
-        result.outcome = FillOutcome::Filled;
-        return Finish(result);
+        // A fill: kept when it beats the best so far, then a better one sought.
+        KeepFill();
+        if (!Improving()) {
+          result.outcome = FillOutcome::Filled;
+          return Finish(result);
+        }
+        alive = false;
+      } else if (found_ && bound <= bestTotal_) {
+        alive = false;  // nothing below this state beats the best fill
+      } else {
+        const int word = ChooseWord(s);
+        ++decisions_;
+        steps_ += found_ ? 1 : 0;
+        PushLevel(s, word);
+        alive = Assign(s, word) && Propagate();
       }
-      const int word = ChooseWord(s);
-      ++result.decisions;
-      PushLevel(s, word);
-      alive = Assign(s, word) && Propagate();
       while (!alive) {
-        if (stop_) {
+        if (stop_ || (found_ && !Improving())) {
           return Finish(result);
         }
         ++failuresThisRun_;
+        ++deadEnds;
+        steps_ += found_ ? 1 : 0;
+        if (!found_ && plan_.firstDeadEnds >= 0 && deadEnds > plan_.firstDeadEnds) {
+          stop_ = true;  // this search's share is spent
+          return Finish(result);
+        }
         if (levels_.empty()) {
-          result.outcome = FillOutcome::Impossible;
+          // Every state ruled out: the best fill found is the best there is.
+          result.outcome = found_ ? FillOutcome::Filled : FillOutcome::Impossible;
+          result.bestPossible = found_;
           return Finish(result);
         }
         if (failuresThisRun_ > failureLimit) {
           Restart();
-          ++result.restarts;
+          ++restarts_;
           failureLimit += failureLimit / 2;
           failuresThisRun_ = 0;
           ShufflePriorities();
@@ -175,7 +268,7 @@ class Filler {
     }
   }
 
- private:
+  private:
   struct SlotState {
     int count = 0;
     int lo = 0;  // the candidate bits lie in 64-bit words lo..hi-1
@@ -242,7 +335,9 @@ class Filler {
     while (slotTrail_.size() > level.slotMark) {
       const SlotSave& save = slotTrail_.back();
       SlotState& st = state_[save.slot];
-      settledCount_ += static_cast<int>(save.old.settled) - static_cast<int>(st.settled);
+      if (save.slot < wordSlots_) {
+        settledCount_ += static_cast<int>(save.old.settled) - static_cast<int>(st.settled);
+      }
       std::copy(bitTrail_.begin() + save.offset,
                 bitTrail_.begin() + save.offset + (save.old.hi - save.old.lo),
                 bits_[save.slot].begin() + save.old.lo);
@@ -281,12 +376,42 @@ class Filler {
       cancelled_ = true;
     } else if ((++checks_ & 63) == 0) {
       const auto now = Clock::now();
-      if (now - start_ >= options_.timeLimit) {
+      if (now >= plan_.deadline) {
         stop_ = true;
+      } else if (found_ && now >= plan_.improveDeadline) {
+        improveTimeUp_ = true;
       }
       ReportProgress(false, now);
     }
     return stop_;
+  }
+
+  // Whether to seek a fill better than the one just kept: the budget counts
+  // the decisions and dead ends since the first fill.
+  bool Improving() const {
+    const long long budget =
+        plan_.improveDecisions + static_cast<long long>(plan_.improvePerFirst * static_cast<double>(firstDecisions_));
+    return budget > 0 && !improveTimeUp_ && steps_ < budget;
+  }
+
+  // Every slot holds one word now: keep the fill when it scores best so far.
+  void KeepFill() {
+    long long total = 0;
+    for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
+      total += index_.ScoreOf(slots_[s].length, OnlyWord(s));
+    }
+    if (!found_) {
+      firstDecisions_ = decisions_;
+    }
+    if (!found_ || total > bestTotal_) {
+      bestTotal_ = total;
+      bestWords_.resize(slots_.size());
+      for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
+        bestWords_[s] = OnlyWord(s);
+      }
+      bestFillRows_ = CurrentRows();
+    }
+    found_ = true;
   }
 
   bool Propagate() {
@@ -446,7 +571,7 @@ class Filler {
   bool Settle(int s) {
     SaveSlot(s);
     state_[s].settled = true;
-    ++settledCount_;
+    settledCount_ += s < wordSlots_ ? 1 : 0;
     const int word = OnlyWord(s);
     for (int t : sameLength_[slots_[s].length]) {
       if (t != s && !Remove(t, word)) {
@@ -511,10 +636,14 @@ class Filler {
   }
 
   // The open slot with the fewest candidates; longer first, then at random.
-  int ChooseSlot() const {
+  // `bound`: the total score no fill below this state can pass, each slot's
+  // best candidate summed.
+  int ChooseSlot(long long& bound) const {
     int chosen = -1;
+    bound = 0;
     for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
       const SlotState& st = state_[s];
+      bound += index_.ScoreOf(slots_[s].length, FirstWord(s));
       if (st.settled) {
         continue;
       }
@@ -538,24 +667,40 @@ class Filler {
     return chosen;
   }
 
-  // A candidate of the best tier present, drawn at random within that tier.
+  // The best candidate left: the words stand best first.
+  int FirstWord(int s) const {
+    const SlotState& st = state_[s];
+    const std::uint64_t* bits = bits_[s].data();
+    for (int k = st.lo; k < st.hi; ++k) {
+      if (bits[k] != 0) {
+        return k * 64 + std::countr_zero(bits[k]);
+      }
+    }
+    return 0;
+  }
+
+  // A candidate of the best band present, drawn at random within that band.
   int ChooseWord(int s) {
     const int n = slots_[s].length;
+    const SlotState& st = state_[s];
     const std::uint64_t* bits = bits_[s].data();
-    int tierStart = 0;
-    for (int t = 0; t < VocabTierCount; ++t) {
-      const int tierEnd = index_.TierEnd(n, t);
-      if (tierEnd > tierStart) {
-        const int from = std::uniform_int_distribution<int>(tierStart, tierEnd - 1)(random_);
-        int word = NextCandidate(bits, from, tierEnd);
-        if (word < 0) {
-          word = NextCandidate(bits, tierStart, from);
-        }
-        if (word >= 0) {
-          return word;
-        }
+    for (int b = 0; b < index_.BandCount(n); ++b) {
+      const int bandStart = std::max(index_.BandStart(n, b), st.lo * 64);
+      const int bandEnd = std::min(index_.BandStart(n, b + 1), st.hi * 64);
+      if (bandStart >= st.hi * 64) {
+        break;
       }
-      tierStart = std::max(tierStart, tierEnd);
+      if (bandEnd <= bandStart) {
+        continue;
+      }
+      const int from = std::uniform_int_distribution<int>(bandStart, bandEnd - 1)(random_);
+      int word = NextCandidate(bits, from, bandEnd);
+      if (word < 0) {
+        word = NextCandidate(bits, bandStart, from);
+      }
+      if (word >= 0) {
+        return word;
+      }
     }
     return OnlyWord(s);
   }
@@ -592,7 +737,7 @@ class Filler {
     }
     lastReport_ = now;
     FillProgress progress;
-    progress.slotCount = static_cast<int>(slots_.size());
+    progress.slotCount = wordSlots_;
     progress.slotsFilled = settledCount_;
     progress.bestFilled = bestSettled_;
     progress.best = best_.empty() ? rows_ : best_;
@@ -601,15 +746,22 @@ class Filler {
 
   FillResult& Finish(FillResult& result) {
     result.elapsed = Clock::now() - start_;
-    if (stop_) {
+    result.decisions = decisions_;
+    result.restarts = restarts_;
+    if (found_) {
+      result.outcome = FillOutcome::Filled;
+    } else if (stop_ && result.outcome != FillOutcome::Impossible) {
       result.outcome = cancelled_ ? FillOutcome::Cancelled : FillOutcome::TimedOut;
     }
-    result.best.slotCount = static_cast<int>(slots_.size());
+    if (cancelled_) {
+      result.outcome = FillOutcome::Cancelled;
+    }
+    result.best.slotCount = wordSlots_;
     result.best.slotsFilled = settledCount_;
     result.best.bestFilled = bestSettled_;
     result.best.best = best_.empty() ? rows_ : best_;
     if (result.outcome == FillOutcome::Filled) {
-      result.rows = CurrentRows();
+      result.rows = bestFillRows_;
       for (auto& row : result.rows) {
         for (char& ch : row) {
           if (ch == '.') {
@@ -617,13 +769,30 @@ class Filler {
           }
         }
       }
+      std::vector<FillWord> words;
+      long long total = 0;
       for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
-        ++result.tierCounts[index_.TierOf(slots_[s].length, OnlyWord(s))];
+        const int n = slots_[s].length;
+        const int word = bestWords_[s];
+        if (s >= wordSlots_) {
+          result.unlistedPairs += index_.ScoreOf(n, word) <= UnlistedPairScore ? 1 : 0;
+          continue;
+        }
+        ++result.tierCounts[index_.TierOf(n, word)];
+        const int score = index_.ScoreOf(n, word);
+        total += score;
+        result.belowFloor += score < FillFloorScore ? 1 : 0;
+        words.push_back({slots_[s], std::string(index_.Word(n, word)), score});
       }
-      result.best.slotsFilled = result.best.bestFilled = static_cast<int>(slots_.size());
+      result.averageScore = words.empty() ? 0 : static_cast<double>(total) / static_cast<double>(words.size());
+      std::stable_sort(words.begin(), words.end(),
+                       [](const FillWord& a, const FillWord& b) { return a.score < b.score; });
+      words.resize(std::min<std::size_t>(words.size(), 3));
+      result.weakest = std::move(words);
+      result.best.slotsFilled = result.best.bestFilled = wordSlots_;
       result.best.best = result.rows;
     } else {
-      std::vector<int> order(slots_.size());
+      std::vector<int> order(wordSlots_);
       for (int s = 0; s < static_cast<int>(order.size()); ++s) {
         order[s] = s;
       }
@@ -638,12 +807,19 @@ class Filler {
     return result;
   }
 
+
+ public:
+  Carry Handover() const { return {bestSettled_, best_, decisions_, restarts_}; }
+
+ private:
   const FillIndex& index_;
   const FillRows& rows_;
   const FillOptions& options_;
+  const SearchPlan plan_;
   std::mt19937_64 random_;
   int cols_ = 0;
-  std::vector<FillSlot> slots_;
+  std::vector<FillSlot> slots_;  // the word slots, then the two-letter runs
+  int wordSlots_ = 0;
   std::vector<std::array<int, MaxWordLength>> cells_;
   std::vector<std::array<int, 2>> cellSlot_;  // across, down; -1 none
   std::vector<std::array<int, 2>> cellPos_;
@@ -672,6 +848,15 @@ class Filler {
 
   int bestSettled_ = 0;
   FillRows best_;
+  long long decisions_ = 0;
+  int restarts_ = 0;
+  bool found_ = false;
+  bool improveTimeUp_ = false;
+  long long firstDecisions_ = 0;
+  long long steps_ = 0;
+  long long bestTotal_ = 0;
+  std::vector<int> bestWords_;
+  FillRows bestFillRows_;
   Clock::time_point start_;
   Clock::time_point lastReport_;
   unsigned checks_ = 0;
@@ -681,41 +866,7 @@ class Filler {
 
 }  // namespace
 
-std::vector<FillSlot> FillSlots(const FillRows& rows) {
-  std::vector<FillSlot> slots;
-  const int rowCount = static_cast<int>(rows.size());
-  const int cols = rowCount == 0 ? 0 : static_cast<int>(rows.front().size());
-  const auto white = [&](int c, int r) {
-    return c >= 0 && r >= 0 && r < rowCount && c < static_cast<int>(rows[r].size()) && rows[r][c] != '*';
-  };
-  const auto runLength = [&](int c, int r, int dc, int dr) {
-    int length = 0;
-    while (white(c + dc * length, r + dr * length)) {
-      ++length;
-    }
-    return length;
-  };
-  for (int r = 0; r < rowCount; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      if (!white(c, r)) {
-        continue;
-      }
-      if (!white(c - 1, r)) {
-        const int length = runLength(c, r, 1, 0);
-        if (length >= MinWordLength && length <= MaxWordLength) {
-          slots.push_back({c + 1, r + 1, Across, length});
-        }
-      }
-      if (!white(c, r - 1)) {
-        const int length = runLength(c, r, 0, 1);
-        if (length >= MinWordLength && length <= MaxWordLength) {
-          slots.push_back({c + 1, r + 1, Down, length});
-        }
-      }
-    }
-  }
-  return slots;
-}
+std::vector<FillSlot> FillSlots(const FillRows& rows) { return Runs(rows, MinWordLength, MaxWordLength); }
 
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot) {
   std::string letters;
@@ -775,7 +926,73 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
 }
 
 FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
-  return Filler(index, rows, options).Run();
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + options.timeLimit;
+  // Three searches, each looser than the one before, until one fills: words
+  // of at least the floor and listed pairs; the same words and any pair,
+  // listed ones first; every word. The first two get a number of dead ends
+  // and together a quarter of the time. The one that fills then seeks better
+  // fills as the quality says.
+  SearchPlan plan;
+  plan.deadline = start + options.timeLimit / 4;
+  plan.improveDeadline = deadline;
+  long long firstDeadEnds = 0;
+  switch (options.quality) {
+    case FillQuality::Fast:
+      firstDeadEnds = 300;
+      break;
+    case FillQuality::Good:
+      firstDeadEnds = 1000;
+      plan.improveDecisions = 40;
+      plan.improvePerFirst = 1;
+      break;
+    case FillQuality::Best:
+      firstDeadEnds = 10000;
+      plan.improveDecisions = 1'000'000'000;
+      plan.improveDeadline = start + options.timeLimit / 4;
+      break;
+  }
+  struct Stage {
+    int floor;
+    int pairFloor;
+    long long deadEnds;
+  };
+  const Stage stages[] = {
+      {FillFloorScore, UnlistedPairScore + 1, firstDeadEnds / 8},
+      {FillFloorScore, 0, firstDeadEnds},
+      {0, 0, -1},
+  };
+  FillResult result;
+  std::vector<FillSlot> hardest;
+  Carry carry;
+  for (const Stage& stage : stages) {
+    plan.floor = stage.floor;
+    plan.pairFloor = stage.pairFloor;
+    plan.firstDeadEnds = stage.deadEnds;
+    if (stage.deadEnds < 0) {
+      plan.deadline = deadline;
+      if (options.quality == FillQuality::Best) {
+        plan.improveDeadline = std::max(plan.improveDeadline, Clock::now() + options.timeLimit / 4);
+      }
+    }
+    Filler filler(index, rows, options, plan, std::move(carry), start);
+    result = filler.Run();
+    if (result.outcome == FillOutcome::Filled || result.outcome == FillOutcome::Cancelled) {
+      return result;
+    }
+    if (Clock::now() >= deadline) {
+      result.outcome = FillOutcome::TimedOut;
+      break;
+    }
+    carry = filler.Handover();
+    if (!result.hardest.empty()) {
+      hardest = result.hardest;
+    }
+  }
+  if (result.hardest.empty()) {
+    result.hardest = hardest;
+  }
+  return result;
 }
 
 }  // namespace crossword
