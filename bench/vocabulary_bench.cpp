@@ -1,8 +1,9 @@
-// Lookups on the generated vocabulary at the default level ("Esteso") beside
-// a plain scan of the same words already in memory (the practical limit),
-// and a per-position letter bitset index as the alternative, at lengths 5,
-// 9 and 13. Masks: all blank; 1, 2, 3 fixed letters; a has-match that fails
-// and one that finds a word.
+// Lookups on the generated vocabulary at the default level ("Esteso") and at
+// "Completo" beside a plain scan of the same words already in memory (the
+// practical limit), and a per-position letter bitset index as the
+// alternative, at lengths 5, 9 and 13. Masks: all blank; 1, 2, 3 fixed
+// letters; a has-match that fails and one that finds a word. The third
+// argument is the level (1 "Esteso", 2 "Completo").
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -22,7 +23,7 @@ namespace {
 
 using namespace crossword;
 
-Program& Vocabulary() {
+Program& Vocabulary(VocabLevel level = VocabLevel::Extended) {
   static PrintingPort port;
   static Program program{ProgramKind::Editor, port};
   static bool loaded = false;
@@ -31,15 +32,18 @@ Program& Vocabulary() {
     LoadVocabIndex(program);
     loaded = true;
   }
+  program.VocabularyLevel = level;
   return program;
 }
 
-// The words a lookup at the program's level sees, copied out of the file.
-const std::string& WordsInMemory(int n) {
-  static std::map<int, std::string> blocks;
-  auto& block = blocks[n];
+VocabLevel LevelOf(const benchmark::State& state) { return static_cast<VocabLevel>(state.range(2)); }
+
+// The words a lookup at `level` sees, copied out of the file.
+const std::string& WordsInMemory(int n, VocabLevel level) {
+  static std::map<std::pair<int, VocabLevel>, std::string> blocks;
+  auto& block = blocks[{n, level}];
   if (block.empty()) {
-    const Program& program = Vocabulary();
+    const Program& program = Vocabulary(level);
     std::ifstream in(program.VocabFile, std::ios::binary);
     in.seekg(program.VocabStart[n] - 1);
     block.resize(static_cast<std::size_t>(LevelWordCount(program, n)) * n);
@@ -50,9 +54,10 @@ const std::string& WordsInMemory(int n) {
 
 // A mask of length n: `kind` 0 all blank, 1..3 fixed letters taken from a
 // word in the middle of the level, 4 no word fits, 5 a word in the last
-// tier seen (a has-match that finds a word late in file order).
-std::string MaskOf(int n, int kind) {
-  const std::string& words = WordsInMemory(n);
+// tier seen (a has-match that finds a word late in file order), 6 and 7 one
+// and two fixed letters with the first letter free.
+std::string MaskOf(int n, int kind, VocabLevel level) {
+  const std::string& words = WordsInMemory(n, level);
   const std::size_t count = words.size() / n;
   std::string mask(static_cast<std::size_t>(n), ' ');
   const std::string_view middle(words.data() + count / 2 * n, static_cast<std::size_t>(n));
@@ -68,39 +73,58 @@ std::string MaskOf(int n, int kind) {
   } else if (kind == 5) {
     mask[0] = last[0];
     mask[n / 2] = last[n / 2];
+  } else if (kind >= 6) {
+    for (int k = 1; k <= kind - 5; ++k) {
+      mask[positions[k]] = middle[positions[k]];
+    }
   }
   return mask;
 }
 
-const char* const KindNames[] = {"all_blank",     "one_letter",     "two_letters",
-                                 "three_letters", "hasmatch_fails", "hasmatch_finds"};
+const char* const KindNames[] = {"all_blank",      "one_letter",     "two_letters",
+                                 "three_letters",  "hasmatch_fails", "hasmatch_finds",
+                                 "inner_letter",   "inner_two_letters"};
+constexpr int KindCount = 8;
 
-// Every word compared with every fixed position, bytes already in memory;
-// stops at the first fit for has-match.
-int Scan(const std::string& words, int n, const std::string& mask, bool stopAtFirst) {
-  int found = 0;
-  for (std::size_t at = 0; at + n <= words.size(); at += n) {
-    bool fits = true;
-    for (int j = 0; j < n && fits; ++j) {
-      fits = mask[j] == ' ' || mask[j] == words[at + j];
+bool IsHasMatch(int kind) { return kind == 4 || kind == 5; }
+
+// Every word compared at the fixed positions only (found once, before the
+// loop), bytes already in memory, the ordinal of each fit kept as a collect
+// keeps it; stops at the first fit for has-match.
+int Scan(const std::string& words, int n, const std::string& mask, bool stopAtFirst, std::vector<int>& fits) {
+  int positions[MaxWordLength];
+  int fixed = 0;
+  for (int j = 0; j < n; ++j) {
+    if (mask[j] != ' ') {
+      positions[fixed++] = j;
     }
-    if (fits) {
-      ++found;
+  }
+  fits.clear();
+  int ordinal = 0;
+  for (std::size_t at = 0; at + n <= words.size(); at += n) {
+    ++ordinal;
+    bool fit = true;
+    for (int k = 0; k < fixed && fit; ++k) {
+      fit = mask[positions[k]] == words[at + positions[k]];
+    }
+    if (fit) {
+      fits.push_back(ordinal);
       if (stopAtFirst) {
         break;
       }
     }
   }
-  return found;
+  return static_cast<int>(fits.size());
 }
 
 void PlainScan(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int kind = static_cast<int>(state.range(1));
-  const std::string& words = WordsInMemory(n);
-  const std::string mask = MaskOf(n, kind);
+  const std::string& words = WordsInMemory(n, LevelOf(state));
+  const std::string mask = MaskOf(n, kind, LevelOf(state));
+  std::vector<int> fits;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Scan(words, n, mask, kind >= 4));
+    benchmark::DoNotOptimize(Scan(words, n, mask, IsHasMatch(kind), fits));
   }
   state.SetLabel(KindNames[kind]);
 }
@@ -108,11 +132,11 @@ void PlainScan(benchmark::State& state) {
 void Lookup(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int kind = static_cast<int>(state.range(1));
-  Program& program = Vocabulary();
-  const std::string mask = MaskOf(n, kind);
+  const std::string mask = MaskOf(n, kind, LevelOf(state));
+  Program& program = Vocabulary(LevelOf(state));
   VocabBlock warm(program, n);  // the first use reads the block; measured apart
   for (auto _ : state) {
-    if (kind >= 4) {
+    if (IsHasMatch(kind)) {
       benchmark::DoNotOptimize(MaskHasMatch(program, mask));
     } else {
       CollectCandidates(program, mask);
@@ -125,8 +149,8 @@ void Lookup(benchmark::State& state) {
 void Search(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int kind = static_cast<int>(state.range(1));
-  const Program& program = Vocabulary();
-  const std::string mask = MaskOf(n, kind);
+  const std::string mask = MaskOf(n, kind, LevelOf(state));
+  const Program& program = Vocabulary(LevelOf(state));
   for (auto _ : state) {
     benchmark::DoNotOptimize(SearchVocabulary(program, n, mask, nullptr).Count());
   }
@@ -154,11 +178,11 @@ struct BitsetIndex {
   }
 };
 
-const BitsetIndex& IndexOf(int n) {
-  static std::map<int, BitsetIndex> indexes;
-  BitsetIndex& index = indexes[n];
+const BitsetIndex& IndexOf(int n, VocabLevel level) {
+  static std::map<std::pair<int, VocabLevel>, BitsetIndex> indexes;
+  BitsetIndex& index = indexes[{n, level}];
   if (index.n == 0) {
-    const std::string& words = WordsInMemory(n);
+    const std::string& words = WordsInMemory(n, level);
     const std::size_t count = words.size() / n;
     index.n = n;
     index.wordsOf64 = (count + 63) / 64;
@@ -177,8 +201,10 @@ const BitsetIndex& IndexOf(int n) {
 void Bitset(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int kind = static_cast<int>(state.range(1));
-  const BitsetIndex& index = IndexOf(n);
-  const std::string mask = MaskOf(n, kind);
+  const VocabLevel level = LevelOf(state);
+  const BitsetIndex& index = IndexOf(n, level);
+  const std::size_t count = WordsInMemory(n, level).size() / n;
+  const std::string mask = MaskOf(n, kind, level);
   std::vector<const std::uint64_t*> rows;
   for (int j = 0; j < n; ++j) {
     if (mask[j] != ' ') {
@@ -193,13 +219,13 @@ void Bitset(benchmark::State& state) {
       for (const std::uint64_t* row : rows) {
         word &= row[w];
       }
-      if (rows.empty() && w + 1 == index.wordsOf64 && (WordsInMemory(n).size() / n) % 64 != 0) {
-        word &= (std::uint64_t{1} << ((WordsInMemory(n).size() / n) % 64)) - 1;
+      if (rows.empty() && w + 1 == index.wordsOf64 && count % 64 != 0) {
+        word &= (std::uint64_t{1} << (count % 64)) - 1;
       }
       for (; word != 0; word &= word - 1) {
         found.push_back(static_cast<int>(w * 64 + std::countr_zero(word)));
       }
-      if (kind >= 4 && !found.empty()) {
+      if (IsHasMatch(kind) && !found.empty()) {
         break;
       }
     }
@@ -210,9 +236,11 @@ void Bitset(benchmark::State& state) {
 }
 
 void Cases(benchmark::internal::Benchmark* b) {
-  for (int n : {5, 9, 13}) {
-    for (int kind = 0; kind < 6; ++kind) {
-      b->Args({n, kind});
+  for (VocabLevel level : {VocabLevel::Extended, VocabLevel::Complete}) {
+    for (int n : {5, 9, 13}) {
+      for (int kind = 0; kind < KindCount; ++kind) {
+        b->Args({n, kind, static_cast<int>(level)});
+      }
     }
   }
 }

@@ -7,19 +7,8 @@
 namespace platform {
 namespace {
 
-struct LevelChoice {
-  const char* name;
-  const char* text;
-  crossword::VocabLevel level;
-};
-
-// The menu's Italian texts.
+// The menu's Italian texts; each level's caption is its own name.
 constexpr const char* VocabularyMenuText = "&Vocabolario";
-constexpr LevelChoice Choices[] = {
-    {"MenuVocabolarioComune", "Comune", crossword::VocabLevel::Common},
-    {"MenuVocabolarioEsteso", "Esteso", crossword::VocabLevel::Extended},
-    {"MenuVocabolarioCompleto", "Completo", crossword::VocabLevel::Complete},
-};
 
 }  // namespace
 
@@ -28,9 +17,10 @@ void AddVocabularyMenu(QMenu& parent, crossword::Program& program) {
   menu->setObjectName("MenuVocabolario");
   auto* group = new QActionGroup(menu);
   group->setExclusive(true);
-  for (const LevelChoice& choice : Choices) {
-    QAction* action = menu->addAction(QString::fromUtf8(choice.text));
-    action->setObjectName(choice.name);
+  for (const crossword::VocabLevelName& choice : crossword::VocabLevelNames) {
+    const QString caption = QString::fromUtf8(choice.caption.data(), static_cast<int>(choice.caption.size()));
+    QAction* action = menu->addAction(caption);
+    action->setObjectName("MenuVocabolario" + caption);
     action->setCheckable(true);
     action->setChecked(program.VocabularyLevel == choice.level);
     group->addAction(action);

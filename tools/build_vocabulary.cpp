@@ -1,5 +1,5 @@
 // build_vocabulary OUTPUT [--KIND] INPUT...: writes LESSICO.DAT and its tier
-// side file from UTF-8 sources. A --KIND option names the kind of every INPUT
+// and score side files from UTF-8 sources. A --KIND option names the kind of every INPUT
 // after it (see Kinds below); INPUTs before any option are plain lists of
 // other words. An INPUT of "-" is standard input.
 
@@ -17,7 +17,9 @@
 #include <iterator>
 
 #include "model/files/atomic_file.h"
+#include "model/files/templates.h"
 #include "model/vocabulary/vocabulary_tiers.h"
+#include "model/vocabulary/word_scores.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "tools/chunked_line_reader.h"
 #include "tools/source_readers.h"
@@ -25,30 +27,52 @@
 
 namespace {
 
+using crossword::Fact;
 using crossword::TieredVocabulary;
 using crossword::VocabularyCollector;
-using crossword::WordSource;
 
-enum class Format { Lines, Thesaurus, JsonArray, JsonInflections, JsonVerbs, QuotedNames };
+enum class Format {
+  Lines,
+  Thesaurus,
+  JsonArray,
+  RankedArray,
+  EncyclopediaArray,
+  JsonInflections,
+  JsonVerbs,
+  PlaceNames,
+  NounStems,
+  Models
+};
 
 struct Kind {
   std::string_view option;
-  WordSource source;
+  Fact fact;  // for the formats that do not tell each word's own
   Format format;
 };
 
+// The lists of our own (tools/lists) are plain lines, one fact each.
 constexpr Kind Kinds[] = {
-    {"--dictionary", WordSource::Dictionary, Format::Lines},
-    {"--expansion", WordSource::Expansion, Format::Lines},
-    {"--thesaurus", WordSource::Thesaurus, Format::Thesaurus},
-    {"--frequent", WordSource::Frequent, Format::JsonArray},
-    {"--first-names", WordSource::FirstName, Format::JsonArray},
-    {"--nouns", WordSource::Inflection, Format::JsonInflections},
-    {"--adjectives", WordSource::Inflection, Format::JsonInflections},
-    {"--verbs", WordSource::VerbForm, Format::JsonVerbs},
-    {"--places", WordSource::Place, Format::QuotedNames},
+    {"--dictionary", Fact::Dictionary, Format::Lines},
+    {"--expansion", Fact::Expansion, Format::Lines},
+    {"--noun-stems", Fact::NounStem, Format::NounStems},
+    {"--thesaurus", Fact::Thesaurus, Format::Thesaurus},
+    {"--frequent", Fact::Frequent, Format::RankedArray},
+    {"--encyclopedia", Fact::Other, Format::EncyclopediaArray},
+    {"--first-names", Fact::FirstName, Format::JsonArray},
+    {"--nouns", Fact::NounOrAdjective, Format::JsonInflections},
+    {"--adjectives", Fact::NounOrAdjective, Format::JsonInflections},
+    {"--verbs", Fact::PlainVerbForm, Format::JsonVerbs},
+    {"--places", Fact::Municipality, Format::PlaceNames},
+    {"--countries", Fact::Country, Format::Lines},
+    {"--world-capitals", Fact::WorldCapital, Format::Lines},
+    {"--famous", Fact::FamousPerson, Format::Lines},
+    {"--famous-places", Fact::FamousPlace, Format::Lines},
+    {"--sigle", Fact::Sigla, Format::Lines},
+    {"--phrases", Fact::Phrase, Format::Lines},
+    {"--poetic", Fact::PoeticInfinitive, Format::Lines},
+    {"--models", Fact::ModelWord, Format::Models},
 };
-constexpr Kind PlainList{"", WordSource::Other, Format::Lines};
+constexpr Kind PlainList{"", Fact::Other, Format::Lines};
 
 constexpr std::string_view Title =
     "LESSICO.DAT - vocabolario italiano per Quadrivo e Dipanero, parole da 3 a 15 lettere\r\n";
@@ -95,11 +119,33 @@ bool ReadWhole(const char* name, std::string& text) {
   return !in.bad();
 }
 
+bool CollectModels(const char* name, VocabularyCollector& collector) {
+  const crossword::TemplateFile file = crossword::ReadTemplateModels(name);
+  if (file.status != crossword::TemplateStatus::Ok) {
+    return false;
+  }
+  for (const crossword::TemplateModel& model : file.models) {
+    for (const std::string& word : crossword::PlacedWords(model)) {
+      collector.Add(word, Fact::ModelWord);
+    }
+  }
+  return true;
+}
+
 bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector) {
+  if (kind.format == Format::Models) {
+    const bool readable = CollectModels(name, collector);
+    if (!readable) {
+      std::fprintf(stderr, "build_vocabulary: cannot read %s as %s\n", name, kind.option.data());
+    }
+    return readable;
+  }
   if (kind.format != Format::Lines) {
     std::string text;
     bool readable = ReadWhole(name, text);
-    const auto take = [&](std::string_view word) { collector.Add(word, kind.source); };
+    const auto take = [&](std::string_view word) { collector.Add(word, kind.fact); };
+    const auto takeFact = [&](std::string_view word, Fact fact) { collector.Add(word, fact); };
+    int rank = 0;
     switch (kind.format) {
       case Format::Thesaurus:
         readable = readable && crossword::ReadThesaurusHeadwords(text, take);
@@ -107,16 +153,29 @@ bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector)
       case Format::JsonArray:
         readable = readable && crossword::ReadJsonWordArray(text, take);
         break;
+      case Format::RankedArray:
+        readable = readable && crossword::ReadJsonWordArray(
+                                   text, [&](std::string_view word) { collector.AddRanked(word, ++rank); });
+        break;
+      case Format::EncyclopediaArray:
+        readable = readable && crossword::ReadJsonWordArray(text, [&](std::string_view word) {
+                     collector.AddEncyclopediaRank(word, ++rank);
+                   });
+        break;
       case Format::JsonInflections:
-        readable = readable && crossword::ReadJsonInflections(text, take);
+        readable = readable && crossword::ReadJsonInflections(text, takeFact);
         break;
       case Format::JsonVerbs:
-        readable = readable && crossword::ReadJsonVerbs(text, take, collector.Verbs());
+        readable = readable && crossword::ReadJsonVerbs(text, takeFact, collector.Verbs());
         break;
-      case Format::QuotedNames:
-        crossword::ReadQuotedNames(text, take);
+      case Format::PlaceNames:
+        crossword::ReadPlaceNames(text, takeFact);
+        break;
+      case Format::NounStems:
+        crossword::ReadNounStems(text, take);
         break;
       case Format::Lines:
+      case Format::Models:
         break;
     }
     if (!readable) {
@@ -132,7 +191,7 @@ bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector)
   }
   crossword::ChunkedLineReader reader(in);
   for (std::string_view line; reader.Next(line);) {
-    collector.Add(line, kind.source);
+    collector.Add(line, kind.fact);
   }
   const int error = errno;
   if (!isStdin) {
@@ -146,9 +205,13 @@ bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector)
   return true;
 }
 
-// Words per length and tier: comune, flessione, nomi propri, raro.
+// Words per length and tier.
 void PrintCounts(const TieredVocabulary& vocabulary) {
-  std::printf("letters     comune  flessione nomi propri    raro     total\n");
+  std::printf("letters");
+  for (const crossword::VocabTierName& tier : crossword::VocabTierNames) {
+    std::printf(" %10s", tier.label.data());
+  }
+  std::printf("     total\n");
   std::array<long long, crossword::VocabTierCount + 1> sums{};
   for (int n = crossword::MinWordLength; n <= crossword::MaxWordLength; ++n) {
     const auto& ends = vocabulary.ends[n];
@@ -211,10 +274,13 @@ int main(int argc, char** argv) {
   if (!bytes ||
       !crossword::WriteTierFile(crossword::TierFilePath(output), vocabulary.ends,
                                 static_cast<long long>(bytes->size())) ||
+      !crossword::WriteScoreFile(crossword::ScoreFilePath(output), vocabulary.scores,
+                                 static_cast<long long>(bytes->size())) ||
       !crossword::WriteFileAtomically(output, *bytes)) {
     std::fprintf(stderr, "build_vocabulary: cannot write %s\n", argv[1]);
     std::error_code ignored;
     std::filesystem::remove(crossword::TierFilePath(output), ignored);
+    std::filesystem::remove(crossword::ScoreFilePath(output), ignored);
     return 1;
   }
   PrintCounts(vocabulary);

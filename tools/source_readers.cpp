@@ -76,6 +76,25 @@ bool ReadThesaurusHeadwords(std::string_view text, const TakeWord& take) {
   return true;
 }
 
+void ReadNounStems(std::string_view text, const TakeWord& take) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) {
+      end = text.size();
+    }
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t slash = line.find('/');
+    if (slash == std::string_view::npos) {
+      continue;
+    }
+    const std::string_view flags = line.substr(slash + 1);
+    if (flags.find_first_of("QROS") < flags.find_first_of(" \t\r")) {
+      take(line.substr(0, slash));
+    }
+  }
+}
+
 bool ReadJsonWordArray(std::string_view text, const TakeWord& take) {
   const auto value = Parse(text);
   if (!value || !value->is_array()) {
@@ -89,20 +108,35 @@ bool ReadJsonWordArray(std::string_view text, const TakeWord& take) {
   return true;
 }
 
-bool ReadJsonInflections(std::string_view text, const TakeWord& take) {
+bool ReadJsonInflections(std::string_view text, const TakeFact& take) {
   const auto value = Parse(text);
   if (!value || !value->is_object()) {
     return false;
   }
   for (const auto& [word, forms] : value->items()) {
-    take(word);
+    take(word, Fact::NounOrAdjectiveLemma);
+    take(word, Fact::NounOrAdjective);
     TakeLeaves(
-        forms, [&](const std::string&, const std::string& form) { take(form); }, "");
+        forms, [&](const std::string&, const std::string& form) { take(form, Fact::NounOrAdjective); }, "");
   }
   return true;
 }
 
-bool ReadJsonVerbs(std::string_view text, const TakeWord& take, VerbBases& bases) {
+Fact VerbFormFact(std::string_view path) {
+  if (path.starts_with("inf/")) {
+    return Fact::Infinitive;
+  }
+  if (path.starts_with("cond/") || path.starts_with("sub/impf/")) {
+    return Fact::RareFiniteForm;
+  }
+  if (path.starts_with("ind/past/")) {
+    const std::string_view person = path.substr(path.rfind('/') + 1);
+    return person == "S3" || person == "P2" ? Fact::PlainVerbForm : Fact::RareFiniteForm;
+  }
+  return Fact::PlainVerbForm;
+}
+
+bool ReadJsonVerbs(std::string_view text, const TakeFact& take, VerbBases& bases) {
   const auto value = Parse(text);
   if (!value || !value->is_object()) {
     return false;
@@ -110,12 +144,12 @@ bool ReadJsonVerbs(std::string_view text, const TakeWord& take, VerbBases& bases
   const auto addBase = [&](std::string_view word) { bases.AddBase(word); };
   const auto addImperative = [&](std::string_view word) { bases.AddImperative(word); };
   for (const auto& [infinitive, forms] : value->items()) {
-    take(infinitive);
+    take(infinitive, Fact::Infinitive);
     AddNormalised(infinitive, [&](std::string_view word) { bases.AddInfinitive(word); });
     TakeLeaves(
         forms,
         [&](const std::string& path, const std::string& form) {
-          take(form);
+          take(form, VerbFormFact(path));
           if (path.starts_with("ger/") || path.starts_with("part/past/")) {
             AddNormalised(form, addBase);
           } else if (path.starts_with("impr/")) {
@@ -129,20 +163,96 @@ bool ReadJsonVerbs(std::string_view text, const TakeWord& take, VerbBases& bases
   return true;
 }
 
-void ReadQuotedNames(std::string_view text, const TakeWord& take) {
-  static constexpr std::array<std::pair<std::string_view, char>, 3> Openers = {
-      {{"name: \"", '"'}, {"return '", '\''}, {"] = \"", '"'}}};
-  for (const auto& [opener, closer] : Openers) {
-    for (std::size_t at = text.find(opener); at != std::string_view::npos; at = text.find(opener, at)) {
-      at += opener.size();
-      const std::size_t end = text.find(closer, at);
+namespace {
+
+// "La Spezia" -> "LaSpezia", "L'Aquila" -> "LAquila": a crossword writes a
+// name of several words as one.
+std::string Joined(std::string_view name) {
+  std::string joined;
+  for (char ch : name) {
+    if (ch != ' ' && ch != '\'') {
+      joined += ch;
+    }
+  }
+  return joined;
+}
+
+// The whole name, and each town of "Pesaro e Urbino", "Forlì-Cesena",
+// "Barletta-Andria-Trani" (or each part of "Emilia-Romagna").
+void TakeWholeAndParts(std::string_view name, Fact fact, const TakeFact& take) {
+  take(Joined(name), fact);
+  std::string rest(name);
+  for (std::size_t at; (at = rest.find(" e ")) != std::string::npos;) {
+    rest.replace(at, 3, "-");
+  }
+  std::size_t from = 0;
+  while (from <= rest.size()) {
+    std::size_t end = rest.find('-', from);
+    if (end == std::string::npos) {
+      end = rest.size();
+    }
+    if (end - from < rest.size()) {
+      take(Joined(std::string_view(rest).substr(from, end - from)), fact);
+    }
+    from = end + 1;
+  }
+}
+
+}  // namespace
+
+void ReadPlaceNames(std::string_view text, const TakeFact& take) {
+  struct Opener {
+    std::string_view text;
+    char closer;
+    Fact fact;
+  };
+  static constexpr std::array<Opener, 4> Openers = {{{"name: \"", '"', Fact::Municipality},
+                                                     {"name: '", '\'', Fact::Municipality},
+                                                     {"return '", '\'', Fact::Province},
+                                                     {"] = \"", '"', Fact::Region}}};
+  for (const Opener& opener : Openers) {
+    for (std::size_t at = text.find(opener.text); at != std::string_view::npos;
+         at = text.find(opener.text, at)) {
+      at += opener.text.size();
+      const std::size_t end = text.find(opener.closer, at);
       if (end == std::string_view::npos) {
         break;
       }
-      take(text.substr(at, end - at));
+      const std::string_view name = text.substr(at, end - at);
+      if (opener.fact == Fact::Municipality) {
+        take(name, opener.fact);
+      } else {
+        TakeWholeAndParts(name, opener.fact, take);
+      }
       at = end + 1;
     }
   }
+}
+
+std::vector<std::string> PlacedWords(const TemplateModel& model) {
+  std::vector<std::string> words;
+  const auto scan = [&](int lines, int cells, const auto& at) {
+    for (int line = 0; line < lines; ++line) {
+      std::string run;
+      bool lettered = true;
+      for (int cell = 0; cell <= cells; ++cell) {
+        const char ch = cell < cells ? at(line, cell) : '*';
+        if (ch != '*') {
+          run += ch;
+          lettered = lettered && ch >= 'A' && ch <= 'Z';
+          continue;
+        }
+        if (lettered && run.size() >= 3) {
+          words.push_back(run);
+        }
+        run.clear();
+        lettered = true;
+      }
+    }
+  };
+  scan(model.Rows(), model.Cols(), [&](int row, int col) { return model.rows[row][col]; });
+  scan(model.Cols(), model.Rows(), [&](int col, int row) { return model.rows[row][col]; });
+  return words;
 }
 
 }  // namespace crossword

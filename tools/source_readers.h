@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/files/templates.h"
 #include "tools/tier_rules.h"
+#include "tools/word_evidence.h"
 
 namespace crossword {
 
@@ -15,21 +19,42 @@ using TakeWord = std::function<void(std::string_view)>;
 // line followed by N lines of meanings. Only the headwords are taken.
 bool ReadThesaurusHeadwords(std::string_view text, const TakeWord& take);
 
+// A spelling dictionary's word list (a count, then "word/FLAGS" lines): the
+// headwords whose flags give a noun's or adjective's plural (-a -e, -a -i,
+// -o -i, -e -i: flags Q, R, O, S).
+void ReadNounStems(std::string_view text, const TakeWord& take);
+
 // A JSON array of strings.
 bool ReadJsonWordArray(std::string_view text, const TakeWord& take);
 
-// A JSON object of nouns or adjectives: each key a word, each value an object
-// whose string values are its inflected forms (one-letter values, such as a
-// gender, are not words and drop out later).
-bool ReadJsonInflections(std::string_view text, const TakeWord& take);
+// Each reader below also says what it knows of the word.
+using TakeFact = std::function<void(std::string_view, Fact)>;
+
+// A JSON object of nouns or adjectives: each key a word (its lemma), each
+// value an object whose string values are its inflected forms (one-letter
+// values, such as a gender, are not words and drop out later).
+bool ReadJsonInflections(std::string_view text, const TakeFact& take);
 
 // A JSON object of verbs: each key an infinitive, each value nested objects
-// whose string leaves are its forms. Infinitives, gerunds, past participles
+// whose string leaves are its forms, each told as Infinitive, RareFiniteForm
+// (VerbFormFact) or PlainVerbForm. Infinitives, gerunds, past participles
 // and imperatives also go into `bases`, normalised.
-bool ReadJsonVerbs(std::string_view text, const TakeWord& take, VerbBases& bases);
+bool ReadJsonVerbs(std::string_view text, const TakeFact& take, VerbBases& bases);
 
-// Names in a JavaScript module of place names: the strings after `name: "`,
-// `return '` and `] = "`.
-void ReadQuotedNames(std::string_view text, const TakeWord& take);
+// What a verb form at `path` of the lexicon (ind/past/S3, cond/pres/P1 ...)
+// is: the conditional, the imperfect subjunctive and the remote past but its
+// third singular and second plural are rare finite forms.
+Fact VerbFormFact(std::string_view path);
+
+// Names in a JavaScript module of place names: Region for the strings after
+// `] = "`, Province for those after `return '` (a province named after two
+// or three towns, Pesaro e Urbino, Forli-Cesena, gives each town), and
+// Municipality for those after `name: ` in either quote. The names of
+// regions and provinces are written as one word (La Spezia: LASPEZIA).
+void ReadPlaceNames(std::string_view text, const TakeFact& take);
+
+// Every slot of a grid model (a run of white cells between black cells or
+// the border, across or down) whose cells all hold letters, 3 letters or more.
+std::vector<std::string> PlacedWords(const TemplateModel& model);
 
 }  // namespace crossword

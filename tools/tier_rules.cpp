@@ -1,17 +1,42 @@
 #include "tier_rules.h"
 
 #include <array>
+#include <vector>
 
 namespace crossword {
 namespace {
 
-// Pronouns as they attach to a verb: the first of two takes the -E form
-// (ME, TE, CE, VE, SE, GLIE) before LO, LA, LI, LE, NE; the second of a
-// pair, or a lone one, is any of the others.
-constexpr std::array<std::string_view, 17> FirstPronouns = {
-    "GLIE", "ME", "TE", "CE", "VE", "SE", "MI", "TI", "CI", "VI", "SI", "GLI", "LO", "LA", "LI", "LE", "NE"};
+// Pronouns as they attach to a verb, alone or last of a pair.
 constexpr std::array<std::string_view, 11> LastPronouns = {"GLI", "MI", "TI", "CI", "VI", "SI",
                                                            "LO",  "LA", "LI", "LE", "NE"};
+
+struct PronounPair {
+  std::string_view first;
+  std::string_view last;
+};
+
+// The pairs Italian attaches: the -E form before LO, LA, LI, LE, NE
+// (DARGLIELO, DAMMENE), MI TI CI VI GLI before SI (LAVARMISI, rare but
+// real), MI TI VI GLI before CI (PORTARTICI). PIANETI, CACCIAVITI, SUDANESI
+// end in no pair.
+const std::vector<PronounPair>& PronounPairs() {
+  static const std::vector<PronounPair> pairs = [] {
+    std::vector<PronounPair> all;
+    for (std::string_view first : {"GLIE", "ME", "TE", "CE", "VE", "SE"}) {
+      for (std::string_view last : {"LO", "LA", "LI", "LE", "NE"}) {
+        all.push_back({first, last});
+      }
+    }
+    for (std::string_view first : {"MI", "TI", "CI", "VI", "GLI"}) {
+      all.push_back({first, "SI"});
+    }
+    for (std::string_view first : {"MI", "TI", "VI", "GLI"}) {
+      all.push_back({first, "CI"});
+    }
+    return all;
+  }();
+  return pairs;
+}
 // Endings of the verb forms pronouns attach to, for verbs the lexicon lacks.
 constexpr std::array<std::string_view, 18> VerbEndings = {"AR",  "ER",  "IR",  "OR",  "ANDO", "ENDO",
                                                           "ATO", "ATA", "ATI", "ATE", "UTO",  "UTA",
@@ -118,19 +143,17 @@ bool VerbBases::IsBase(std::string_view stem) const {
 }
 
 bool VerbBases::IsTwoPronounForm(std::string_view word) const {
-  for (std::string_view last : LastPronouns) {
-    if (!word.ends_with(last)) {
+  for (const auto& [first, last] : PronounPairs()) {
+    if (word.size() < first.size() + last.size() + 2 || !word.ends_with(last)) {
       continue;
     }
     const std::string_view rest = word.substr(0, word.size() - last.size());
-    for (std::string_view first : FirstPronouns) {
-      if (rest.size() < first.size() + 2 || !rest.ends_with(first)) {
-        continue;
-      }
-      const std::string_view stem = rest.substr(0, rest.size() - first.size());
-      if (IsBase(stem) || imperatives_.contains(std::string(stem)) || EndsWithVerbEnding(stem)) {
-        return true;
-      }
+    if (!rest.ends_with(first)) {
+      continue;
+    }
+    const std::string_view stem = rest.substr(0, rest.size() - first.size());
+    if (IsBase(stem) || imperatives_.contains(std::string(stem)) || EndsWithVerbEnding(stem)) {
+      return true;
     }
   }
   return false;
@@ -161,6 +184,101 @@ bool VerbBases::EndsLikePronoun(std::string_view word) {
 bool VerbBases::IsInfinitiveWithSi(std::string_view word) const {
   return word.size() > 4 && word.ends_with("SI") &&
          truncatedInfinitives_.contains(std::string(word.substr(0, word.size() - 2)));
+}
+
+bool VerbBases::IsTruncatedInfinitive(std::string_view word) const {
+  return truncatedInfinitives_.contains(std::string(word));
+}
+
+bool IsPlacedByModel(const WordEvidence& evidence) { return evidence.Has(Fact::ModelWord); }
+
+bool IsSigla(const WordEvidence& evidence) { return evidence.HasAny({Fact::Sigla, Fact::CapitalsOnlyEntry}); }
+
+bool IsNounOrAdjectiveForm(const WordEvidence& evidence) { return evidence.Has(Fact::NounOrAdjective); }
+
+bool IsNeverAWord(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  if (IsRomanNumeral(word) && !IsSigla(evidence)) {
+    return true;
+  }
+  if (HasNoVowel(word) && !IsSigla(evidence)) {
+    return true;
+  }
+  return !IsNounOrAdjectiveForm(evidence) && verbs.IsTwoPronounForm(word);
+}
+
+bool IsUnusedTruncatedInfinitive(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  return verbs.IsTruncatedInfinitive(word) && !evidence.Has(Fact::PoeticInfinitive) &&
+         !IsNounOrAdjectiveForm(evidence) && !evidence.Has(Fact::Phrase);
+}
+
+bool IsShortWordOnlyTheExpansionKnows(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  return word.size() <= 5 && evidence.OnlyFrom({Fact::Expansion}) && !verbs.IsInfinitiveWithSi(word);
+}
+
+bool IsShortLemma(std::string_view word, const WordEvidence& evidence) {
+  return word.size() <= 5 && evidence.HasAny({Fact::NounOrAdjectiveLemma, Fact::NounStem});
+}
+
+bool IsCommonWord(std::string_view word, const WordEvidence& evidence) {
+  const bool confirmed = evidence.HasAny({Fact::Dictionary, Fact::Expansion});
+  return evidence.HasAny({Fact::Dictionary, Fact::Thesaurus, Fact::Phrase}) ||
+         (evidence.Has(Fact::Frequent) && confirmed) || IsShortLemma(word, evidence);
+}
+
+bool IsRareFiniteForm(const WordEvidence& evidence) {
+  return evidence.Has(Fact::RareFiniteForm) &&
+         !evidence.HasAny({Fact::PlainVerbForm, Fact::Infinitive, Fact::NounOrAdjective, Fact::Phrase,
+                           Fact::CapitalisedEntry});
+}
+
+bool IsOrdinaryForm(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  if (evidence.Has(Fact::PoeticInfinitive)) {
+    return true;
+  }
+  if (!evidence.HasAny({Fact::Dictionary, Fact::Expansion})) {
+    return false;
+  }
+  if (IsNounOrAdjectiveForm(evidence)) {
+    return true;
+  }
+  const bool verbForm = evidence.HasAny({Fact::Infinitive, Fact::PlainVerbForm, Fact::RareFiniteForm});
+  if (verbForm && !verbs.HasPronounAttached(word)) {
+    return true;
+  }
+  return verbs.IsInfinitiveWithSi(word) ||
+         (evidence.Has(Fact::Expansion) && !VerbBases::EndsLikePronoun(word));
+}
+
+bool IsWellKnownName(const WordEvidence& evidence) {
+  if (evidence.HasAny({Fact::Region, Fact::Province, Fact::Country, Fact::WorldCapital, Fact::FamousPlace,
+                       Fact::FamousPerson})) {
+    return true;
+  }
+  const bool firstName =
+      evidence.Has(Fact::FirstName) && evidence.HasAny({Fact::Dictionary, Fact::Expansion, Fact::CapitalisedEntry});
+  // A dictionary writes many small municipalities with a capital too.
+  return firstName || (evidence.Has(Fact::CapitalisedEntry) && !evidence.Has(Fact::Municipality));
+}
+
+VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  if (IsPlacedByModel(evidence)) {
+    return VocabTier::Common;
+  }
+  if (IsNeverAWord(word, evidence, verbs) || IsUnusedTruncatedInfinitive(word, evidence, verbs) ||
+      IsShortWordOnlyTheExpansionKnows(word, evidence, verbs)) {
+    return VocabTier::Rare;
+  }
+  // A sigla without a vowel (DVD, CNR) reaches "Esteso", never "Comune".
+  if (IsCommonWord(word, evidence) && !HasNoVowel(word)) {
+    return IsRareFiniteForm(evidence) ? VocabTier::Inflection : VocabTier::Common;
+  }
+  if (IsOrdinaryForm(word, evidence, verbs) || IsSigla(evidence)) {
+    return VocabTier::Inflection;
+  }
+  if (IsWellKnownName(evidence)) {
+    return VocabTier::Proper;
+  }
+  return VocabTier::Rare;
 }
 
 }  // namespace crossword

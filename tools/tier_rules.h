@@ -4,6 +4,9 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "model/vocabulary/vocabulary_level.h"
+#include "tools/word_evidence.h"
+
 namespace crossword {
 
 // Upper-case A-Z words that a tier above "raro" must never hold.
@@ -23,8 +26,10 @@ class VerbBases {
   // Only for pairs of pronouns: CANTA + TI is also the plain CANTATI.
   void AddImperative(std::string_view form);
 
-  // A verb form with two pronouns attached (ADAGIATAMICI, MEDITATELECI,
-  // PILOTATOGLIELE, BUTTARGLIELO), whether or not its verb is known.
+  // A verb form with a real pair of pronouns attached (ADAGIATAMICI,
+  // MEDITATELECI, PILOTATOGLIELE, BUTTARGLIELO), whether or not its verb is
+  // known. Only pairs Italian forms count: ME TE CE VE SE GLIE before LO LA
+  // LI LE NE, MI TI CI VI GLI before SI, MI TI VI GLI before CI.
   bool IsTwoPronounForm(std::string_view word) const;
   // A verb form with one or more pronouns attached (PILOTARGLI, MOSSOCI),
   // except an infinitive with -SI, which counts as an ordinary form.
@@ -34,6 +39,8 @@ class VerbBases {
   static bool EndsLikePronoun(std::string_view word);
   // LAVARSI, PORSI: an infinitive with -SI.
   bool IsInfinitiveWithSi(std::string_view word) const;
+  // PILOTAR, POR: an infinitive without its last vowel.
+  bool IsTruncatedInfinitive(std::string_view word) const;
 
  private:
   bool IsBase(std::string_view stem) const;
@@ -41,5 +48,47 @@ class VerbBases {
   std::unordered_set<std::string> bases_;
   std::unordered_set<std::string> imperatives_;
 };
+
+// The tier rules, in the order TierOf applies them; each reads the facts of
+// one word (upper-case A-Z) and, where it needs them, the verb forms.
+
+// Placed by a grid model: seen at every level, or the model would place a
+// word the filler may not use.
+bool IsPlacedByModel(const WordEvidence& evidence);
+// An acronym or abbreviation: our own list, or a dictionary entry written in
+// capitals only (ONU, DVD). Spared by the no-vowel rule.
+bool IsSigla(const WordEvidence& evidence);
+// A noun or adjective form of the lexicon: never demoted by a rule about
+// verbs (PIANETI, PORTICI, DIPLOMATICI).
+bool IsNounOrAdjectiveForm(const WordEvidence& evidence);
+// What no magazine prints: a Roman numeral, a token without a vowel that is
+// no sigla, a verb form with two pronouns attached.
+bool IsNeverAWord(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// ACUIR, CERAR: a truncated infinitive outside verse (DAR, VENIR are on our
+// poetic list).
+bool IsUnusedTruncatedInfinitive(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// UDA, SPI, TOMBI: 3 to 5 letters that only the spelling dictionary's
+// expansion knows (PORSI, an infinitive with -SI of a verb the lexicon
+// knows, is known twice).
+bool IsShortWordOnlyTheExpansionKnows(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// AIA, BIRO, ULNA: a noun or adjective lemma of 3 to 5 letters, of the
+// lexicon or a headword of the spelling dictionary with a noun's plural.
+bool IsShortLemma(std::string_view word, const WordEvidence& evidence);
+// In a list of words a solver knows, a thesaurus headword, a frequent word a
+// dictionary confirms, a phrase of our list, or a short lemma.
+bool IsCommonWord(std::string_view word, const WordEvidence& evidence);
+// Only a conditional, an imperfect subjunctive or a rare person of the
+// remote past, and no other kind of word.
+bool IsRareFiniteForm(const WordEvidence& evidence);
+// A form a dictionary accepts that is a noun, adjective or verb form (with
+// no pronoun attached), an infinitive with -SI, or does not end as an
+// attached pronoun would.
+bool IsOrdinaryForm(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// A region, a province or its capital, a country, a capital of the world, a
+// famous place or person, a first name a dictionary confirms, a name a
+// dictionary writes with a capital unless it is just a municipality.
+bool IsWellKnownName(const WordEvidence& evidence);
+
+VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 
 }  // namespace crossword

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/score_rules.h"
 #include "word_normaliser.h"
 
 namespace crossword {
 namespace {
-
-// Marks beyond the sources: how a dictionary or expansion entry was written.
-constexpr int CapitalisedEntry = 9;
-constexpr int CapitalsOnlyEntry = 10;
-
-constexpr std::uint16_t Mark(int bit) { return static_cast<std::uint16_t>(1u << bit); }
-constexpr std::uint16_t Mark(WordSource source) { return Mark(static_cast<int>(source)); }
 
 enum class Shape { Small, Capitalised, CapitalsOnly };
 
@@ -42,77 +36,95 @@ Shape ShapeOf(std::string_view line) {
 
 }  // namespace
 
-bool VocabularyCollector::Add(std::string_view line, WordSource source) {
+bool VocabularyCollector::Add(std::string_view line, Fact fact) {
   auto word = NormaliseWord(line);
   if (!word) {
     return false;
   }
-  std::uint16_t mark = Mark(source);
-  if (source == WordSource::Dictionary || source == WordSource::Expansion) {
+  if (fact == Fact::Dictionary || fact == Fact::Expansion) {
     switch (ShapeOf(line)) {
       case Shape::Small:
         break;
       case Shape::Capitalised:
-        mark = Mark(CapitalisedEntry);
+        fact = Fact::CapitalisedEntry;
         break;
       case Shape::CapitalsOnly:
-        mark = Mark(CapitalsOnlyEntry);
+        fact = Fact::CapitalsOnlyEntry;
         break;
     }
   }
-  marks_[std::move(*word)] |= mark;
+  evidence_[std::move(*word)].marks |= Mark(fact);
   return true;
 }
 
-VocabTier VocabularyCollector::TierOf(const std::string& word) const {
-  const auto found = marks_.find(word);
-  const std::uint16_t marks = found == marks_.end() ? 0 : found->second;
-  const auto has = [marks](std::uint16_t wanted) { return (marks & wanted) != 0; };
-  const std::uint16_t confirmed = Mark(WordSource::Dictionary) | Mark(WordSource::Expansion);
+bool VocabularyCollector::AddRanked(std::string_view line, int rank) {
+  auto word = NormaliseWord(line);
+  if (!word) {
+    return false;
+  }
+  WordEvidence& evidence = evidence_[std::move(*word)];
+  evidence.marks |= Mark(Fact::Frequent);
+  if (evidence.frequencyRank == 0 || rank < evidence.frequencyRank) {
+    evidence.frequencyRank = rank;
+  }
+  return true;
+}
 
-  if (IsRomanNumeral(word) || HasNoVowel(word) || verbs_.IsTwoPronounForm(word)) {
-    return VocabTier::Rare;
-  }
-  if (has(Mark(WordSource::Dictionary) | Mark(WordSource::Thesaurus)) ||
-      (has(Mark(WordSource::Frequent)) && has(confirmed))) {
-    return VocabTier::Common;
-  }
-  if (has(confirmed)) {
-    if (has(Mark(WordSource::Inflection))) {
-      return VocabTier::Inflection;
-    }
-    if (has(Mark(WordSource::VerbForm)) && !verbs_.HasPronounAttached(word)) {
-      return VocabTier::Inflection;
-    }
-    if (verbs_.IsInfinitiveWithSi(word) ||
-        (has(Mark(WordSource::Expansion)) && !VerbBases::EndsLikePronoun(word))) {
-      return VocabTier::Inflection;
+void VocabularyCollector::AddEncyclopediaRank(std::string_view line, int rank) {
+  if (auto word = NormaliseWord(line)) {
+    const auto [at, added] = encyclopediaRanks_.emplace(std::move(*word), rank);
+    if (!added && rank < at->second) {
+      at->second = rank;
     }
   }
-  const std::uint16_t named = Mark(CapitalisedEntry) | confirmed;
-  if (has(Mark(WordSource::Place)) || has(Mark(CapitalisedEntry)) ||
-      (has(Mark(WordSource::FirstName)) && has(named))) {
-    return VocabTier::Proper;
+}
+
+WordEvidence VocabularyCollector::EvidenceOf(const std::string& word) const {
+  const auto found = evidence_.find(word);
+  WordEvidence evidence = found == evidence_.end() ? WordEvidence{} : found->second;
+  if (const auto rank = encyclopediaRanks_.find(word); rank != encyclopediaRanks_.end()) {
+    evidence.encyclopediaRank = rank->second;
   }
-  return VocabTier::Rare;
+  return evidence;
+}
+
+VocabTier VocabularyCollector::TierOf(const std::string& word) const {
+  return crossword::TierOf(word, EvidenceOf(word), verbs_);
+}
+
+int VocabularyCollector::ScoreOf(const std::string& word) const {
+  const WordEvidence evidence = EvidenceOf(word);
+  return crossword::ScoreOf(word, evidence, verbs_, crossword::TierOf(word, evidence, verbs_));
 }
 
 TieredVocabulary VocabularyCollector::Take() {
   TieredVocabulary result;
-  std::array<std::array<std::vector<std::string>, VocabTierCount>, MaxWordLength + 1> tiers;
-  for (auto& [word, marks] : marks_) {
-    tiers[word.size()][static_cast<int>(TierOf(word))].push_back(word);
+  struct Scored {
+    std::string word;
+    std::uint8_t score;
+  };
+  std::array<std::array<std::vector<Scored>, VocabTierCount>, MaxWordLength + 1> tiers;
+  for (auto& [word, marks] : evidence_) {
+    const WordEvidence evidence = EvidenceOf(word);
+    const VocabTier tier = crossword::TierOf(word, evidence, verbs_);
+    const int score = crossword::ScoreOf(word, evidence, verbs_, tier);
+    tiers[word.size()][static_cast<int>(tier)].push_back({word, static_cast<std::uint8_t>(score)});
   }
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     auto& block = result.words[n];
+    auto& scores = result.scores[n];
     for (int t = 0; t < VocabTierCount; ++t) {
       auto& words = tiers[n][t];
-      std::sort(words.begin(), words.end());
-      block.insert(block.end(), std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
+      std::sort(words.begin(), words.end(), [](const Scored& a, const Scored& b) { return a.word < b.word; });
+      for (Scored& scored : words) {
+        block.push_back(std::move(scored.word));
+        scores.push_back(scored.score);
+      }
       result.ends[n][t] = static_cast<int>(block.size());
     }
   }
-  marks_.clear();
+  evidence_.clear();
+  encyclopediaRanks_.clear();
   return result;
 }
 

@@ -67,12 +67,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
       }
       const std::string& value = arguments[++k];
       if (argument == "--livello") {
-        if (value == "comune") {
-          parsed.level = VocabLevel::Common;
-        } else if (value == "esteso") {
-          parsed.level = VocabLevel::Extended;
-        } else if (value == "completo") {
-          parsed.level = VocabLevel::Complete;
+        if (const auto level = LevelFromOption(value)) {
+          parsed.level = *level;
         } else {
           error = "livello sconosciuto: " + value + " (comune, esteso o completo)";
           return std::nullopt;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <system_error>
 
 #include "model/base/decimal.h"
@@ -195,26 +195,26 @@ void CollectCandidates(Program& program, std::string_view mask) {
     });
     return;
   }
-  program.CandidateList.reserve(static_cast<std::size_t>(visible));
-  // Few words hold an H or a Q: find those letters in the whole block at
-  // once rather than looking into every word.
-  std::vector<bool> skipped(static_cast<std::size_t>(visible), false);
-  const char* const begin = block.Data();
-  const char* const end = begin + static_cast<std::size_t>(visible) * n;
-  for (char letter : {'H', 'Q'}) {
-    for (const char* at = begin; at < end; ++at) {
-      at = static_cast<const char*>(std::memchr(at, letter, static_cast<std::size_t>(end - at)));
-      if (at == nullptr) {
-        break;
-      }
-      skipped[static_cast<std::size_t>(at - begin) / n] = true;
+  // Few words hold an H or a Q, and the block knows which: every ordinal
+  // between two of them goes in at once.
+  auto& list = program.CandidateList;
+  list.reserve(static_cast<std::size_t>(visible));
+  int next = 1;
+  const auto takeUpTo = [&](int last) {
+    if (last >= next) {
+      const std::size_t from = list.size();
+      list.resize(from + static_cast<std::size_t>(last - next + 1));
+      std::iota(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), next);
     }
-  }
-  for (int i = 1; i <= visible; ++i) {
-    if (!skipped[i - 1]) {
-      program.CandidateList.push_back(i);
+  };
+  for (int skipped : block.WithHOrQ()) {
+    if (skipped > visible) {
+      break;
     }
+    takeUpTo(skipped - 1);
+    next = skipped + 1;
   }
+  takeUpTo(visible);
 }
 
 VocabSearchResult SearchVocabulary(const Program& program, int n, std::string_view pattern,
@@ -226,11 +226,19 @@ VocabSearchResult SearchVocabulary(const Program& program, int n, std::string_vi
   const VocabBlock block(program, n);
   const Mask fixed(pattern, true);
   const int total = VisibleWords(program, block, n);
+  if (observer == nullptr && fixed.AllFree()) {
+    found.AppendRun(block.Data(), total);
+    return found;
+  }
   if (observer == nullptr) {
+    // Ordinals first, then every word copied into a result grown once.
+    thread_local std::vector<int> fits;
+    fits.clear();
     ForEachFit(program, block, n, total, fixed, [&](int i) {
-      found.Append(block.Word(i));
+      fits.push_back(i);
       return true;
     });
+    found.AppendEach(block.Data(), fits);
     return found;
   }
   for (int i = 1; i <= total; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,22 @@ class VocabSearchResult {
   void Append(std::string_view word) {
     bytes_.append(word);
     ++count_;
+  }
+  // `count` words one after another.
+  void AppendRun(const char* words, int count) {
+    bytes_.append(words, static_cast<std::size_t>(count) * length_);
+    count_ += count;
+  }
+  // The words of `block` (n bytes each) at these 1-based ordinals, grown once.
+  void AppendEach(const char* block, const std::vector<int>& ordinals) {
+    const std::size_t n = static_cast<std::size_t>(length_);
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + ordinals.size() * n);
+    for (int i : ordinals) {
+      std::memcpy(bytes_.data() + at, block + static_cast<std::size_t>(i - 1) * n, n);
+      at += n;
+    }
+    count_ += static_cast<int>(ordinals.size());
   }
 
  private:

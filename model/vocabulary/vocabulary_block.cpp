@@ -15,6 +15,7 @@ VocabBlock::VocabBlock(const Program& program, int n) : length_(n) {
   words_ = block.bytes.data();
   count_ = block.count;
   tiersSorted_ = block.tiersSorted;
+  withHOrQ_ = &block.withHOrQ;
 }
 
 VocabBlock::~VocabBlock() = default;

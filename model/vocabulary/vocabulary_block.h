@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "model/grid/program.h"
 
@@ -30,6 +31,8 @@ class VocabBlock {
   const char* Data() const { return words_; }
   // Whether the words of each tier are in byte order.
   bool TiersSorted() const { return tiersSorted_; }
+  // Ordinals, ascending, of the words holding an H or a Q.
+  const std::vector<int>& WithHOrQ() const { return *withHOrQ_; }
 
  private:
   std::unique_ptr<VocabStore> own_;
@@ -37,6 +40,7 @@ class VocabBlock {
   int count_ = 0;
   const char* words_ = nullptr;
   bool tiersSorted_ = false;
+  const std::vector<int>* withHOrQ_ = nullptr;
 };
 
 }  // namespace crossword

@@ -6,6 +6,24 @@
 
 namespace crossword {
 
+const VocabLevelName& NameOf(VocabLevel level) {
+  for (const VocabLevelName& name : VocabLevelNames) {
+    if (name.level == level) {
+      return name;
+    }
+  }
+  return VocabLevelNames[1];
+}
+
+std::optional<VocabLevel> LevelFromOption(std::string_view option) {
+  for (const VocabLevelName& name : VocabLevelNames) {
+    if (name.option == option) {
+      return name.level;
+    }
+  }
+  return std::nullopt;
+}
+
 int LevelWordCount(const Program& program, int n) {
   if (n < MinWordLength || n > MaxWordLength) {
     return 0;

@@ -76,6 +76,19 @@ void VocabStore::Load(int n, Slot& slot) const {
     from = std::max(from, to);
   }
   slot.block.tiersSorted = sorted;
+  for (char letter : {'H', 'Q'}) {
+    const char* const end = begin + slot.bytes.size();
+    for (const char* at = begin; at < end; ++at) {
+      at = static_cast<const char*>(std::memchr(at, letter, static_cast<std::size_t>(end - at)));
+      if (at == nullptr) {
+        break;
+      }
+      slot.block.withHOrQ.push_back(static_cast<int>((at - begin) / n) + 1);
+    }
+  }
+  std::sort(slot.block.withHOrQ.begin(), slot.block.withHOrQ.end());
+  slot.block.withHOrQ.erase(std::unique(slot.block.withHOrQ.begin(), slot.block.withHOrQ.end()),
+                            slot.block.withHOrQ.end());
 }
 
 }  // namespace crossword

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/vocabulary/vocabulary_level.h"
 
@@ -30,6 +31,9 @@ class VocabStore {
     // Whether each tier is in byte order, so that a prefix can be found by
     // halving; false for files of other builders.
     bool tiersSorted = false;
+    // The ordinals (1-based, ascending) of the words holding an H or a Q,
+    // which a mask of blanks only leaves out: found once, at reading.
+    std::vector<int> withHOrQ;
   };
   const Block& Get(int n) const;
 

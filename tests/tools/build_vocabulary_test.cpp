@@ -115,14 +115,14 @@ namespace {
 TEST(BuildVocabularyTest, EachKindOfSourceLiftsItsWordsToTheirTier) {
   TempDir dir;
   WriteBytes(dir / "dictionary.txt", "casa\nbuttarglielo\nmmm\n");
-  WriteBytes(dir / "expansion.txt", "casa\nmele\npilotarono\npilotargli\nRoma\nKMQ\nmcmxc\n");
+  WriteBytes(dir / "expansion.txt", "casa\nmele\npilotarono\npilotargli\nRoma\nkmq\nDVD\nmcmxc\n");
   WriteBytes(dir / "thesaurus.dat",
              "UTF-8\nabate|1\n(s.m.)|priore|superiore\nbarca|2\n(s.f.)|nave\n(s.f.)|a b\n");
   WriteBytes(dir / "frequent.json", R"(["cosa","mele","non"])");
   WriteBytes(dir / "names.json", R"(["agostina","aamedeo"])");
   WriteBytes(dir / "nouns.json", R"({"mela":{"G":"F","P":"mele"}})");
   WriteBytes(dir / "verbs.json", R"({"pilotare":{"inf":{"pres":"pilotare"},"ger":{"pres":"pilotando"}}})");
-  WriteBytes(dir / "places.js", "x: { name: \"Vottignasco\", y: 1 }, return 'Ala di Stura';");
+  WriteBytes(dir / "places.js", "x: { name: \"Vottignasco\", y: 1 }, { name: 'Ala di Stura' }, return 'La Spezia';");
 
   const BuilderRun run =
       RunBuilder(Quoted(dir / "LESSICO.DAT") + " --dictionary " + Quoted(dir / "dictionary.txt") +
@@ -153,10 +153,10 @@ TEST(BuildVocabularyTest, EachKindOfSourceLiftsItsWordsToTheirTier) {
     const char* word;
     int tier;
   } expected[] = {{"CASA", 0},       {"ABATE", 0},        {"BARCA", 0},      {"NON", 3},
-                  {"COSA", 3},       {"MELE", 0},         {"MELA", 3},       {"PILOTARONO", 1},
-                  {"PILOTARGLI", 3}, {"ROMA", 2},         {"KMQ", 3},        {"MCMXC", 3},
-                  {"MMM", 3},        {"BUTTARGLIELO", 3}, {"AGOSTINA", 3},   {"VOTTIGNASCO", 2},
-                  {"PILOTANDO", 3},  {"PRIORE", -1},      {"ALADISTURA", -1}};
+                  {"COSA", 3},       {"MELE", 0},         {"MELA", 0},       {"PILOTARONO", 1},
+                  {"PILOTARGLI", 3}, {"ROMA", 2},         {"KMQ", 3},        {"DVD", 1},        {"MCMXC", 3},
+                  {"MMM", 3},        {"BUTTARGLIELO", 3}, {"AGOSTINA", 3},   {"VOTTIGNASCO", 3},
+                  {"PILOTANDO", 3},  {"PRIORE", -1},      {"ALADISTURA", -1},  {"LASPEZIA", 2}};
   for (const auto& e : expected) {
     EXPECT_EQ(tierOf(e.word), e.tier) << e.word;
   }

@@ -8,6 +8,7 @@
 #include "fake_message_port.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_block.h"
+#include "model/vocabulary/word_scores.h"
 
 namespace crossword {
 namespace {
@@ -40,22 +41,32 @@ TEST_F(BuiltVocabularyTest, TheSideFileSplitsEveryLengthIntoFourTiers) {
 }
 
 TEST_F(BuiltVocabularyTest, NoRomanNumeralNoVowellessTokenNoTwoPronounFormAboveRare) {
-  // Written apart from the builder's own rules, as plain patterns.
+  // Written apart from the builder's own rules, as plain patterns. Sigle
+  // (DVD, CNR) sit in tier 2, so only tiers 1 and P are held to vowels; a
+  // participle followed by SI or CI may be an adjective (ANATOMICI), and so
+  // may an infinitive followed by CI (ANTARTICI, EPIDERMICI): those are held
+  // only to the other pairs.
   const std::regex roman("M{0,3}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})");
   const std::regex noVowel("[^AEIOU]+");
   const std::regex twoPronouns(
-      "[A-Z]{2,}(AR|ER|IR|OR|ANDO|ENDO|AT[OAIE]|UT[OAIE]|IT[OAIE])"
-      "(GLIE|ME|TE|CE|VE|SE|MI|TI|CI|VI|SI|GLI|LO|LA|LI|LE|NE)(GLI|MI|TI|CI|VI|SI|LO|LA|LI|LE|NE)");
+      "[A-Z]{2,}(AR|ER|IR|OR|ANDO|ENDO)"
+      "((GLIE|ME|TE|CE|VE|SE)(LO|LA|LI|LE|NE)|(MI|TI|CI|VI|GLI)SI)|"
+      "[A-Z]{2,}(AT[OAIE]|UT[OAIE]|IT[OAIE])(GLIE|ME|TE|CE|VE|SE)(LO|LA|LI|LE|NE)");
   int checked = 0;
   std::string offenders;
   for (int n = MinWordLength; n <= MaxWordLength; ++n) {
     const VocabBlock block(program, n);
-    const int upper = std::min(program.VocabTierEnds[n][static_cast<int>(VocabTier::Proper)], block.Count());
+    const auto& ends = program.VocabTierEnds[n];
+    const int upper = std::min(ends[static_cast<int>(VocabTier::Proper)], block.Count());
     for (int i = 1; i <= upper; ++i) {
       const std::string word(block.Word(i));
+      const bool sigleTier = i > ends[static_cast<int>(VocabTier::Common)] &&
+                             i <= ends[static_cast<int>(VocabTier::Inflection)];
       ++checked;
-      if (std::regex_match(word, roman) || std::regex_match(word, noVowel) ||
-          std::regex_match(word, twoPronouns)) {
+      if ((std::regex_match(word, roman) || std::regex_match(word, noVowel)) && !sigleTier) {
+        offenders += " " + word;
+      }
+      if (std::regex_match(word, twoPronouns)) {
         offenders += " " + word;
       }
     }
@@ -86,8 +97,54 @@ TEST_F(BuiltVocabularyTest, KnownRareFormsStayRareAndCommonWordsAreCommon) {
   for (const char* common : {"CASA", "MELA", "MOLA", "AMICO", "ACQUA"}) {
     EXPECT_EQ(tierOf(common), 0) << common;
   }
-  for (const char* place : {"ROMA", "MILANO", "VOTTIGNASCO"}) {
+  for (const char* place : {"MILANO", "LASPEZIA", "LAQUILA", "TOTTI", "FRANCIA"}) {
     EXPECT_EQ(tierOf(place), 2) << place;
+  }
+  EXPECT_EQ(tierOf("VOTTIGNASCO"), 3);  // a small municipality
+  EXPECT_EQ(tierOf("ROMA"), 0);         // placed by a grid model: seen at every level
+}
+
+TEST_F(BuiltVocabularyTest, EveryWordHasAScoreAndTheTiersScoreInTheirOrder) {
+  std::array<long long, VocabTierCount> sums{};
+  std::array<long long, VocabTierCount> counts{};
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    ASSERT_EQ(static_cast<int>(program.VocabScores[n].size()), program.VocabCount[n]) << n;
+    int tier = 0;
+    for (int i = 1; i <= program.VocabCount[n]; ++i) {
+      while (i > program.VocabTierEnds[n][tier]) {
+        ++tier;
+      }
+      sums[tier] += WordScore(program.VocabScores, n, i - 1);
+      ++counts[tier];
+    }
+  }
+  const auto average = [&](VocabTier tier) {
+    const int t = static_cast<int>(tier);
+    return static_cast<double>(sums[t]) / static_cast<double>(counts[t]);
+  };
+  EXPECT_GT(average(VocabTier::Common), average(VocabTier::Inflection));
+  EXPECT_GT(average(VocabTier::Proper), average(VocabTier::Inflection));
+  EXPECT_GT(average(VocabTier::Inflection), average(VocabTier::Rare));
+
+  const auto scoreOf = [&](const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    const VocabBlock block(program, n);
+    for (int i = 1; i <= block.Count(); ++i) {
+      if (block.Word(i) == word) {
+        return WordScore(program.VocabScores, n, i - 1);
+      }
+    }
+    return -1;
+  };
+  // Everyday words above their rare relatives, names by class.
+  for (const char* everyday : {"CASA", "ACQUA", "AMICO", "PERSONA"}) {
+    EXPECT_GE(scoreOf(everyday), 90) << everyday;
+  }
+  EXPECT_GT(scoreOf("MELA"), scoreOf("MELE"));
+  EXPECT_GT(scoreOf("CANTARE"), scoreOf("CANTEREMMO"));
+  EXPECT_GT(scoreOf("PIEMONTE"), scoreOf("VOTTIGNASCO"));
+  for (const char* junk : {"PILOTATOGLIELE", "ADAGIATAMICI", "MCCL", "UDA", "ACUIR"}) {
+    EXPECT_LE(scoreOf(junk), 10) << junk;
   }
 }
 

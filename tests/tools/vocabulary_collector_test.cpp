@@ -44,7 +44,7 @@ VocabularyCollector WithVerbs() {
 }
 
 TEST(VocabularyCollectorTest, EachWordGetsTheTierItsSourcesAndShapeDecide) {
-  using S = WordSource;
+  using S = Fact;
   const struct {
     const char* line;
     std::vector<S> sources;
@@ -54,20 +54,23 @@ TEST(VocabularyCollectorTest, EachWordGetsTheTierItsSourcesAndShapeDecide) {
       {"abbacchiarsi", {S::Thesaurus}, VocabTier::Common},
       {"cosa", {S::Frequent, S::Expansion}, VocabTier::Common},
       {"boh", {S::Frequent}, VocabTier::Rare},  // frequent but in no dictionary
-      {"mele", {S::Inflection, S::Expansion}, VocabTier::Inflection},
-      {"pilotavano", {S::VerbForm, S::Expansion}, VocabTier::Inflection},
-      {"pilotavano", {S::VerbForm}, VocabTier::Rare},  // lexicon only, unconfirmed
+      {"mele", {S::NounOrAdjective, S::Expansion}, VocabTier::Inflection},
+      {"pilotavano", {S::PlainVerbForm, S::Expansion}, VocabTier::Inflection},
+      {"pilotavano", {S::PlainVerbForm}, VocabTier::Rare},  // lexicon only, unconfirmed
       {"pilotarono", {S::Expansion}, VocabTier::Inflection},
       {"lavarsi", {S::Expansion}, VocabTier::Inflection},
       {"porsi", {S::Expansion}, VocabTier::Inflection},
-      {"pilotargli", {S::Expansion, S::VerbForm}, VocabTier::Rare},
+      {"pilotargli", {S::Expansion, S::PlainVerbForm}, VocabTier::Rare},
       {"ravviandoti", {S::Expansion}, VocabTier::Rare},
       {"Roma", {S::Expansion}, VocabTier::Proper},
-      {"Vottignasco", {S::Place}, VocabTier::Proper},
+      {"Vottignasco", {S::Municipality}, VocabTier::Rare},  // a small municipality
+      {"Vottignasco", {S::Municipality, S::CapitalisedEntry}, VocabTier::Rare},
+      {"Parma", {S::Municipality, S::Province}, VocabTier::Proper},
       {"daniele", {S::FirstName, S::Expansion}, VocabTier::Proper},
       {"aamedeo", {S::FirstName}, VocabTier::Rare},
-      {"KMQ", {S::Expansion}, VocabTier::Rare},
-      {"USA", {S::Expansion}, VocabTier::Rare},  // capitals only: an abbreviation
+      {"kmq", {S::Expansion}, VocabTier::Rare},
+      {"KMQ", {S::Expansion}, VocabTier::Inflection},  // capitals only: an abbreviation
+      {"ONU", {S::Expansion}, VocabTier::Inflection},
       {"cccliii", {S::Expansion, S::Dictionary}, VocabTier::Rare},
       {"pnl", {S::Dictionary}, VocabTier::Rare},
       {"buttarglielo", {S::Dictionary}, VocabTier::Rare},
@@ -96,15 +99,16 @@ TEST(VocabularyCollectorTest, EachWordGetsTheTierItsSourcesAndShapeDecide) {
 
 TEST(VocabularyCollectorTest, BlocksHoldTheTiersInOrderEachSortedWithItsEnds) {
   VocabularyCollector collector = WithVerbs();
-  collector.Add("zucca", WordSource::Dictionary);
-  collector.Add("zuppa", WordSource::Other);
-  collector.Add("Bardi", WordSource::Place);
-  collector.Add("amare", WordSource::Dictionary);
-  collector.Add("lavai", WordSource::Expansion);
-  collector.Add("Assisi", WordSource::Place);
-  collector.Add("abaco", WordSource::Other);
+  collector.Add("zucca", Fact::Dictionary);
+  collector.Add("zuppa", Fact::Other);
+  collector.Add("Parma", Fact::Province);
+  collector.Add("amare", Fact::Dictionary);
+  collector.Add("lavai", Fact::Expansion);
+  collector.Add("lavai", Fact::RareFiniteForm);
+  collector.Add("Veneto", Fact::Region);
+  collector.Add("abaco", Fact::Other);
   const TieredVocabulary vocabulary = collector.Take();
-  EXPECT_EQ(vocabulary.words[5], (Block{"AMARE", "ZUCCA", "LAVAI", "BARDI", "ABACO", "ZUPPA"}));
+  EXPECT_EQ(vocabulary.words[5], (Block{"AMARE", "ZUCCA", "LAVAI", "PARMA", "ABACO", "ZUPPA"}));
   EXPECT_EQ(vocabulary.ends[5], (std::array<int, VocabTierCount>{2, 3, 4, 6}));
   EXPECT_EQ(vocabulary.ends[6], (std::array<int, VocabTierCount>{0, 0, 1, 1}));
   EXPECT_EQ(vocabulary.ends[7], (std::array<int, VocabTierCount>{0, 0, 0, 0}));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fake_message_port.h"
+#include "model/vocabulary/vocabulary_tiers.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "temp_dir.h"
 
@@ -240,6 +241,43 @@ TEST(DottedMaskTest, BlanksAreShownAsDots) {
   EXPECT_EQ(DottedMask("M  A"), "M..A");
   EXPECT_EQ(DottedMask("   "), "...");
   EXPECT_EQ(DottedMask("CASA"), "CASA");
+}
+
+TEST_F(VocabularyTest, AMaskOfBlanksListsEveryVisibleWordButThoseWithHOrQAtEveryLevel) {
+  // Words with an H or a Q first, last, side by side and at tier borders.
+  VocabularyWords words;
+  for (int i = 0; i < 300; ++i) {
+    std::string word = NthWord(i * 7, 4);
+    if (i % 37 == 0 || i == 1 || i == 2 || i == 99 || i == 100 || i == 299) {
+      word[static_cast<std::size_t>(i % 4)] = i % 2 == 0 ? 'H' : 'Q';
+    }
+    words[4].push_back(word);
+  }
+  Write(words);
+  TierEndTable ends{};
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    ends[n].fill(static_cast<int>(words[n].size()));
+  }
+  ends[4] = {100, 200, 250, 300};
+  ASSERT_TRUE(WriteTierFile(TierFilePath(program.VocabFile), ends,
+                            static_cast<long long>(std::filesystem::file_size(program.VocabFile))));
+  LoadVocabIndex(program);
+  for (const auto& [level, visible] : {std::pair{VocabLevel::Common, 100}, std::pair{VocabLevel::Extended, 250},
+                                       std::pair{VocabLevel::Complete, 300}}) {
+    program.VocabularyLevel = level;
+    std::vector<int> expected;
+    std::vector<std::string> all;
+    for (int i = 1; i <= visible; ++i) {
+      const std::string& word = words[4][static_cast<std::size_t>(i - 1)];
+      all.push_back(word);
+      if (word.find_first_of("HQ") == std::string::npos) {
+        expected.push_back(i);
+      }
+    }
+    Collect("    ");
+    EXPECT_EQ(program.CandidateList, expected) << visible;
+    EXPECT_EQ(Search(program, 4, "...."), all) << visible;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+// One table per tier rule: the words the rule is about, with the facts our
+// sources give them, and the tier each must end in.
+#include "tools/tier_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace crossword {
+namespace {
+
+using F = Fact;
+using T = VocabTier;
+
+// The verbs the cases below need, as the lexicon gives them.
+VerbBases Verbs() {
+  VerbBases verbs;
+  for (const char* infinitive : {"PORTARE", "DARE", "PORRE", "ACUIRE", "CERARE", "OZIARE", "VAGARE", "VENIRE",
+                                 "ESERCITARE", "NEGARE", "TENTARE", "GELARE", "DIPLOMARE", "SUDARE", "COPRIRE",
+                                 "PIANARE", "BUTTARE", "LAVARE", "STARE"}) {
+    verbs.AddInfinitive(infinitive);
+  }
+  for (const char* base : {"PORTATO", "PORTANDO", "DANDO", "BUTTANDO", "NEGATIVO"}) {
+    verbs.AddBase(base);
+  }
+  for (const char* imperative : {"PORTA", "DIPLOMA", "NEGA", "TENTA", "GELA", "SUDA", "PIA"}) {
+    verbs.AddImperative(imperative);
+  }
+  return verbs;
+}
+
+struct Case {
+  const char* word;
+  std::vector<Fact> facts;
+  VocabTier tier;
+};
+
+void ExpectTiers(const std::vector<Case>& cases) {
+  const VerbBases verbs = Verbs();
+  for (const Case& c : cases) {
+    WordEvidence evidence;
+    for (Fact fact : c.facts) {
+      evidence.marks |= Mark(fact);
+    }
+    EXPECT_EQ(static_cast<int>(TierOf(c.word, evidence, verbs)), static_cast<int>(c.tier)) << c.word;
+  }
+}
+
+TEST(TierRulesTest, OnlyRealCliticPairsCountAsTwoPronouns) {
+  const VerbBases verbs = Verbs();
+  const struct {
+    const char* word;
+    bool twoPronouns;
+  } cases[] = {
+      {"PORTAMELO", true},   {"PORTAGLIELA", true}, {"DANDOGLIENE", true}, {"BUTTARCELO", true},
+      {"PORTATEVENE", true}, {"PORTARMISI", true},  {"PORTARTICI", true},  {"PORTARGLICI", true},
+      {"PORTANDOSELE", true},
+      // Letters that only look like two pronouns.
+      {"PIANETI", false},    {"ESERCITI", false},   {"NEGATIVI", false},   {"TENTATIVI", false},
+      {"GELATINE", false},   {"SUDANESI", false},   {"COPERTINE", false},  {"PORTATISI", true},
+      {"PORTACILO", false},  {"PORTANELO", false},  {"PORTASICI", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(verbs.IsTwoPronounForm(c.word), c.twoPronouns) << c.word;
+  }
+}
+
+TEST(TierRulesTest, ANounOrAdjectiveFormIsNeverDemoted) {
+  ExpectTiers({
+      {"PIANETI", {F::Expansion, F::NounOrAdjective}, T::Inflection},
+      {"ESERCITI", {F::Dictionary, F::NounOrAdjective}, T::Common},
+      {"PORTICI", {F::Expansion, F::NounOrAdjective}, T::Inflection},  // POR + TI + CI
+      {"DIPLOMATICI", {F::Expansion, F::NounOrAdjective}, T::Inflection},
+      {"NEGATIVI", {F::Expansion, F::NounOrAdjective}, T::Inflection},
+      {"CACCIAVITI", {F::Expansion, F::NounOrAdjective}, T::Inflection},
+      {"SUDANESI", {F::Expansion, F::NounOrAdjective}, T::Inflection},
+      // The same letters as verb forms only are demoted.
+      {"PORTICI", {F::Expansion}, T::Rare},
+      {"DIPLOMATICI", {F::Expansion}, T::Rare},
+      {"PORTATOGLIELO", {F::Expansion, F::Dictionary}, T::Rare},
+  });
+}
+
+TEST(TierRulesTest, RareFiniteFormsLeaveComuneForTierTwo) {
+  ExpectTiers({
+      {"ACCOMODERESTI", {F::Dictionary, F::Expansion, F::RareFiniteForm}, T::Inflection},
+      {"CULMINEREMMO", {F::Dictionary, F::RareFiniteForm}, T::Inflection},
+      {"PORTASSIMO", {F::Thesaurus, F::RareFiniteForm}, T::Inflection},
+      // Also a plain form, a noun or an adjective: stays.
+      {"PORTASTE", {F::Dictionary, F::RareFiniteForm, F::PlainVerbForm}, T::Common},
+      {"CANTANTI", {F::Dictionary, F::RareFiniteForm, F::NounOrAdjective}, T::Common},
+      {"TRASVOLAVATE", {F::Dictionary, F::PlainVerbForm}, T::Common},
+  });
+}
+
+TEST(TierRulesTest, TruncatedInfinitivesAreRareButThePoeticOnes) {
+  ExpectTiers({
+      {"ACUIR", {F::Expansion}, T::Rare},
+      {"CERAR", {F::Expansion, F::Dictionary}, T::Rare},
+      {"OZIAR", {F::Expansion}, T::Rare},
+      {"VAGAR", {F::Expansion}, T::Rare},
+      {"DAR", {F::Dictionary, F::PoeticInfinitive}, T::Common},
+      {"VENIR", {F::Expansion, F::PoeticInfinitive}, T::Inflection},
+      {"STAR", {F::PoeticInfinitive}, T::Inflection},
+  });
+}
+
+TEST(TierRulesTest, ShortWordsOnlyTheExpansionKnowsAreRareAndShortLemmasCommon) {
+  ExpectTiers({
+      {"UDA", {F::Expansion}, T::Rare},
+      {"UDE", {F::Expansion}, T::Rare},
+      {"SPI", {F::Expansion}, T::Rare},
+      {"TOMBI", {F::Expansion}, T::Rare},
+      {"TOMBINO", {F::Expansion}, T::Inflection},  // six letters: the rule is for short ones
+      {"LAVAI", {F::Expansion, F::RareFiniteForm}, T::Inflection},
+      {"AIA", {F::Expansion, F::NounOrAdjectiveLemma, F::NounOrAdjective}, T::Common},
+      {"BIRO", {F::NounOrAdjectiveLemma}, T::Common},
+      {"KIWI", {F::Expansion, F::NounOrAdjectiveLemma}, T::Common},
+      {"ULNA", {F::Expansion, F::NounStem}, T::Common},
+      {"BIRONE", {F::Expansion, F::NounOrAdjectiveLemma, F::NounOrAdjective}, T::Inflection},
+  });
+}
+
+TEST(TierRulesTest, ProperNamesByClass) {
+  ExpectTiers({
+      {"VENETO", {F::Region}, T::Proper},
+      {"PARMA", {F::Province, F::Municipality, F::CapitalisedEntry}, T::Proper},
+      {"FRANCIA", {F::Country}, T::Proper},
+      {"PARIGI", {F::WorldCapital, F::CapitalisedEntry}, T::Proper},
+      {"CAPRI", {F::FamousPlace, F::Municipality}, T::Proper},
+      {"TOTTI", {F::FamousPerson}, T::Proper},
+      {"DANIELE", {F::FirstName, F::CapitalisedEntry}, T::Proper},
+      {"DANIELE", {F::FirstName, F::Expansion}, T::Proper},
+      {"ANDROMACA", {F::CapitalisedEntry}, T::Proper},
+      {"VOTTIGNASCO", {F::Municipality}, T::Rare},
+      {"VOTTIGNASCO", {F::Municipality, F::CapitalisedEntry}, T::Rare},
+      {"AAMEDEO", {F::FirstName}, T::Rare},
+  });
+}
+
+TEST(TierRulesTest, SigleASolverKnowsReachEsteso) {
+  ExpectTiers({
+      {"ONU", {F::CapitalsOnlyEntry}, T::Inflection},
+      {"DVD", {F::CapitalsOnlyEntry}, T::Inflection},
+      {"CNR", {F::Sigla}, T::Inflection},
+      {"TNT", {F::Sigla}, T::Inflection},
+      {"ISTAT", {F::Sigla, F::CapitalsOnlyEntry}, T::Inflection},
+      {"PNL", {F::Dictionary}, T::Rare},   // no vowel, no sigla
+      {"CNR", {F::Thesaurus, F::Sigla}, T::Inflection},  // a sigla without a vowel stays out of Comune
+      {"MCCL", {F::Expansion}, T::Rare},   // a Roman numeral
+      {"NATO", {F::Dictionary, F::Sigla}, T::Common},
+  });
+}
+
+TEST(TierRulesTest, OurClassicsEnterAtTheirTier) {
+  ExpectTiers({
+      {"ALTEREGO", {F::Phrase}, T::Common},
+      {"INEXTREMIS", {F::Phrase}, T::Common},
+      {"CELENTANO", {F::FamousPerson}, T::Proper},
+      {"LASPEZIA", {F::Province, F::FamousPlace}, T::Proper},
+  });
+}
+
+TEST(TierRulesTest, AWordAModelPlacesIsSeenAtEveryLevel) {
+  ExpectTiers({
+      {"ROMA", {F::CapitalisedEntry, F::Province, F::ModelWord}, T::Common},
+      {"MARE", {F::Dictionary, F::ModelWord}, T::Common},
+      {"XYZ", {F::ModelWord}, T::Common},
+  });
+}
+
+TEST(TierRulesTest, EverythingElseByTheOldRules) {
+  ExpectTiers({
+      {"CASA", {F::Dictionary}, T::Common},
+      {"ABBACCHIARSI", {F::Thesaurus}, T::Common},
+      {"COSA", {F::Frequent, F::Expansion}, T::Common},
+      {"BOH", {F::Frequent}, T::Rare},
+      {"PORTAVANO", {F::PlainVerbForm, F::Expansion}, T::Inflection},
+      {"PORTAVANO", {F::PlainVerbForm}, T::Rare},
+      {"PORTARGLI", {F::Expansion, F::PlainVerbForm}, T::Rare},
+      {"LAVARSI", {F::Expansion}, T::Inflection},
+      {"PORSI", {F::Expansion}, T::Inflection},
+      {"ZIO", {F::Other}, T::Rare},
+  });
+}
+
+}  // namespace
+}  // namespace crossword

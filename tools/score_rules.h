@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/vocabulary/vocabulary_level.h"
+#include "tools/tier_rules.h"
+#include "tools/word_evidence.h"
+
+namespace crossword {
+
+// The score rules (doc/vocabulary-file.md): what the evidence of one word
+// says of how well a solver knows it, 1 to 100.
+
+// The strongest single fact: a noun or adjective lemma above its forms, an
+// infinitive above the other verb forms, rare finite forms low, a region or a
+// famous person above a small municipality.
+int EvidenceScore(const WordEvidence& evidence);
+// Points for a high place on the frequency list (rank 1 the most frequent;
+// 0 not on it).
+int FrequencyBonus(int rank);
+// Points for a high place on the list of an encyclopedia's words: how known
+// a name is.
+int EncyclopediaBonus(int rank);
+// Points when sources agree: a dictionary word that is also a thesaurus
+// headword, a lemma of the lexicon, a frequent word.
+int AgreementBonus(const WordEvidence& evidence);
+// The most a word of this shape and tier may score: forms with pronouns
+// attached, truncated infinitives, rare finite forms and tier 3 stay low.
+int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier);
+
+// Everything together, within MinWordScore..MaxWordScore.
+int ScoreOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier);
+
+}  // namespace crossword

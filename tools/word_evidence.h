@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+namespace crossword {
+
+// What the sources say about one word; a word gathers the facts of every
+// source naming it, one bit each. Both the tier rules and the score rules
+// read only these facts.
+enum class Fact : std::uint8_t {
+  Dictionary,          // a plain list of words a solver knows
+  Expansion,           // a form the spelling dictionary accepts
+  Thesaurus,           // a headword of the thesaurus
+  Frequent,            // on the frequency list (its rank is kept beside)
+  CapitalisedEntry,    // a dictionary or expansion entry written Roma
+  CapitalsOnlyEntry,   // a dictionary or expansion entry written ONU
+  NounOrAdjective,     // a noun or adjective form of the lexicon
+  NounOrAdjectiveLemma,  // the headword of a noun or adjective of the lexicon
+  NounStem,            // a spelling dictionary headword with a noun's plural (ulna/Q)
+  Infinitive,          // a verb's infinitive
+  PlainVerbForm,       // any other verb form but the rare finite ones
+  RareFiniteForm,      // conditional, imperfect subjunctive, most of the remote past
+  FirstName,           // a list of first names
+  Region,              // an Italian region
+  Province,            // an Italian province, named after its capital
+  Municipality,        // any Italian municipality
+  Country,             // a country of the world (our list)
+  WorldCapital,        // a capital of the world (our list)
+  FamousPlace,         // a town, island, river, mountain every solver knows (our list)
+  FamousPerson,        // a person every solver knows (our list)
+  Sigla,               // an acronym or abbreviation a solver knows (our list)
+  Phrase,              // a phrase written as one word, ALTEREGO (our list)
+  PoeticInfinitive,    // a truncated infinitive of verse, DAR, VENIR (our list)
+  ModelWord,           // a word a grid model places
+  Other,               // a plain list that says nothing more
+  Count
+};
+
+using FactMarks = std::uint32_t;
+static_assert(static_cast<int>(Fact::Count) <= std::numeric_limits<FactMarks>::digits,
+              "every fact needs its own bit of FactMarks");
+
+constexpr FactMarks Mark(Fact fact) { return FactMarks{1} << static_cast<int>(fact); }
+
+// The facts of one word.
+struct WordEvidence {
+  FactMarks marks = 0;
+  int frequencyRank = 0;     // 1 for the most frequent word; 0 when not on the list
+  int encyclopediaRank = 0;  // the same on the list of an encyclopedia's words
+
+  bool Has(Fact fact) const { return (marks & Mark(fact)) != 0; }
+  bool HasAny(std::initializer_list<Fact> facts) const {
+    for (Fact fact : facts) {
+      if (Has(fact)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // Found nowhere but in these.
+  bool OnlyFrom(std::initializer_list<Fact> facts) const {
+    FactMarks allowed = 0;
+    for (Fact fact : facts) {
+      allowed |= Mark(fact);
+    }
+    return marks != 0 && (marks & ~allowed) == 0;
+  }
+};
+
+}  // namespace crossword
