@@ -17,6 +17,16 @@ constexpr const char* FreeCellLetters = "AEIO";
 constexpr int SparseLimit = 256;
 
 bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
+
+// Letter sets are tested often in the search; without the processor's own
+// count instruction std::popcount is a library call, so these stay plain.
+bool AtMostOneLetter(std::uint32_t letters) { return (letters & (letters - 1)) == 0; }
+bool OneLetter(std::uint32_t letters) { return letters != 0 && AtMostOneLetter(letters); }
+int LetterCount(std::uint32_t letters) {
+  letters = letters - ((letters >> 1) & 0x55555555u);
+  letters = (letters & 0x33333333u) + ((letters >> 2) & 0x33333333u);
+  return static_cast<int>((((letters + (letters >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
 std::uint32_t LetterBit(char ch) { return std::uint32_t{1} << (ch - 'A'); }
 
 // Cell k (0-based) of a slot, as 0-based column and row.
@@ -450,12 +460,12 @@ class Filler {
       }
       SaveSlot(s);
       const std::uint32_t removed = before & ~now;
-      if (std::popcount(now) == 1) {
+      if (OneLetter(now)) {
         const std::uint64_t* keep = index_.Bits(n, p, std::countr_zero(now));
         for (int k = st.lo; k < st.hi; ++k) {
           bits[k] &= keep[k];
         }
-      } else if (std::popcount(removed) <= std::popcount(now)) {
+      } else if (LetterCount(removed) <= LetterCount(now)) {
         for (std::uint32_t rest = removed; rest != 0; rest &= rest - 1) {
           const int letter = std::countr_zero(rest);
           const std::uint64_t* drop = index_.Bits(n, p, letter);
@@ -518,7 +528,7 @@ class Filler {
     std::array<std::uint32_t, MaxWordLength> support{};
     int open = 0;
     for (int p = 0; p < n; ++p) {
-      open += std::popcount(domain_[cells_[s][p]]) > 1 ? 1 : 0;
+      open += AtMostOneLetter(domain_[cells_[s][p]]) ? 0 : 1;
     }
     if (open == 0) {
       return;
@@ -542,7 +552,7 @@ class Filler {
       }
       for (int p = 0; p < n; ++p) {
         const std::uint32_t letters = domain_[cells_[s][p]];
-        if (std::popcount(letters) <= 1) {
+        if (AtMostOneLetter(letters)) {
           support[p] = letters;
           continue;
         }
@@ -723,7 +733,7 @@ class Filler {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       for (int c = 0; c < cols_; ++c) {
         const std::uint32_t letters = domain_[r * cols_ + c];
-        if (rows[r][c] == '.' && std::popcount(letters) == 1) {
+        if (rows[r][c] == '.' && OneLetter(letters)) {
           rows[r][c] = static_cast<char>('A' + std::countr_zero(letters));
         }
       }

@@ -171,7 +171,8 @@ int BelowFloor(const ScoredWords& scores, const FillRows& rows) {
 
 // Random words over a few letters with random scores, so that many fills
 // exist and the first one found is seldom the best.
-ScoredWords RandomScoredWords(int n, int count, const std::string& letters, std::uint64_t seed) {
+ScoredWords RandomScoredWords(int n, int count, const std::string& letters, std::uint64_t seed,
+                              int highest = 100) {
   std::mt19937_64 random(seed);
   ScoredWords words;
   while (static_cast<int>(words.size()) < count) {
@@ -179,7 +180,7 @@ ScoredWords RandomScoredWords(int n, int count, const std::string& letters, std:
     for (int k = 0; k < n; ++k) {
       word += letters[random() % letters.size()];
     }
-    words.emplace(word, 1 + static_cast<int>(random() % 100));
+    words.emplace(word, 1 + static_cast<int>(random() % highest));
   }
   return words;
 }
@@ -191,7 +192,8 @@ TEST(FillQualityTest, NoWordUnderTheFloorWhereAFillWithoutOneExistsThenTheHighes
   int withFloorFill = 0;
   int withoutFloorFill = 0;
   for (std::uint64_t vocabulary = 1; vocabulary <= 12; ++vocabulary) {
-    const ScoredWords words = RandomScoredWords(3, 14, "ABC", vocabulary);
+    // Every other vocabulary mostly under the floor.
+    const ScoredWords words = RandomScoredWords(3, 14, "ABC", vocabulary, vocabulary % 2 == 0 ? 40 : 100);
     const std::vector<FillRows> fills = EveryFill(words, Ring);
     if (fills.empty()) {
       continue;
@@ -241,7 +243,7 @@ TEST(FillQualityTest, EachQualityFillsAndBetterQualitiesNeverScoreLessOnAverage)
 }
 
 TEST(FillQualityTest, TheWeakestWordsAreTheThreeLowestScoresOfTheFillWithTheirSlots) {
-  const ScoredWords words = RandomScoredWords(3, 30, "ABC", 5);
+  const ScoredWords words = RandomScoredWords(3, 30, "ABCD", 5);
   const FillIndex index = IndexOf(words);
   const FillResult result = Fill(index, Ring, 3);
   ASSERT_EQ(result.outcome, FillOutcome::Filled);
@@ -279,7 +281,7 @@ TEST(FillQualityTest, TwoLetterRunsHoldListedPairsWhereAFillAllowsThemAndAnyPair
   int allListed = 0;
   int someUnlisted = 0;
   for (std::uint64_t vocabulary = 1; vocabulary <= 16; ++vocabulary) {
-    ScoredWords words = RandomScoredWords(3, 40, "AILOZ", vocabulary);
+    ScoredWords words = RandomScoredWords(3, 14, "AEQZ", vocabulary);
     for (auto& [word, score] : words) {
       score = 60;  // only the pairs tell fills apart
     }
