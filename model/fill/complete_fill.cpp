@@ -13,6 +13,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t AllLetters = (std::uint32_t{1} << AlphabetSize) - 1;
 constexpr const char* FreeCellLetters = "AEIO";
+// Candidates drawn at random for each choice, the best of them tried: more
+// draws favour high scores, fewer keep the search wide (two fill the hard
+// models of TRAVONEW.DAT most reliably).
+constexpr int Draws = 2;
 // Up to this many candidates, their letters are read word by word.
 constexpr int SparseLimit = 256;
 
@@ -703,10 +707,19 @@ class Filler {
       if (bandEnd <= bandStart) {
         continue;
       }
-      const int from = std::uniform_int_distribution<int>(bandStart, bandEnd - 1)(random_);
-      int word = NextCandidate(bits, from, bandEnd);
-      if (word < 0) {
-        word = NextCandidate(bits, bandStart, from);
+      // The best of a few random draws: high scores come first within the
+      // band, and the draws keep the search wide.
+      int word = -1;
+      for (int draw = 0; draw < Draws; ++draw) {
+        const int from = std::uniform_int_distribution<int>(bandStart, bandEnd - 1)(random_);
+        int found = NextCandidate(bits, from, bandEnd);
+        if (found < 0) {
+          found = NextCandidate(bits, bandStart, from);
+        }
+        if (found < 0) {
+          break;  // none in this band
+        }
+        word = word < 0 ? found : std::min(word, found);
       }
       if (word >= 0) {
         return word;
@@ -967,11 +980,20 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
     int pairFloor;
     long long deadEnds;
   };
-  const Stage stages[] = {
-      {FillFloorScore, UnlistedPairScore + 1, firstDeadEnds / 8},
-      {FillFloorScore, 0, firstDeadEnds},
-      {0, 0, -1},
-  };
+  // A search that would see the same words as the next one is left out.
+  const std::vector<FillSlot> slots = FillSlots(rows);
+  const bool floorCuts = std::any_of(slots.begin(), slots.end(), [&](const FillSlot& slot) {
+    return index.CountAtLeast(slot.length, FillFloorScore) < index.Count(slot.length);
+  });
+  const bool pairsCut = index.Count(2) > 0 && !Runs(rows, 2, 2).empty();
+  std::vector<Stage> stages;
+  if (pairsCut) {
+    stages.push_back({FillFloorScore, UnlistedPairScore + 1, floorCuts ? firstDeadEnds / 8 : firstDeadEnds / 4});
+  }
+  if (floorCuts) {
+    stages.push_back({FillFloorScore, 0, firstDeadEnds});
+  }
+  stages.push_back({0, 0, -1});
   FillResult result;
   std::vector<FillSlot> hardest;
   Carry carry;

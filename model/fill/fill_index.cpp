@@ -11,9 +11,11 @@
 namespace crossword {
 namespace {
 
-// Words whose scores differ by less than this are drawn alike, so that
-// seeds vary the fill without giving up quality.
-constexpr int BandWidth = 10;
+// Words of one tier are one band: narrower bands of score make the
+// search too narrow (the filler favours high scores within a band by its
+// draw). Pairs are banded by ten points, so the definable come first.
+constexpr int WordBandWidth = MaxWordScore + 1;
+constexpr int PairBandWidth = 10;
 
 bool IsWord(std::string_view word) {
   return std::all_of(word.begin(), word.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
@@ -83,6 +85,7 @@ void FillIndex::SetLetterPairs() {
 // The bitsets, their summaries and the bands of block n from its words.
 void FillIndex::Index(int n) {
   Block& block = blocks_[n];
+  const int BandWidth = n == 2 ? PairBandWidth : WordBandWidth;
   block.bandStarts.clear();
   for (int i = 0; i < block.count; ++i) {
     if (i == 0 || block.tiers[i] != block.tiers[i - 1] ||
