@@ -82,10 +82,22 @@ TEST(FillIndexTest, WordsStandBestFirstWithTheirTiersAndTheWordsOfAFloorAreTheFi
   for (auto [floor, count] : {std::pair{1, 5}, {4, 4}, {21, 3}, {56, 2}, {91, 0}}) {
     EXPECT_EQ(index.CountAtLeast(3, floor), count) << "floor " << floor;
   }
-  // Bands: one per tier and ten points of score, covering every word once.
-  ASSERT_EQ(index.BandCount(3), 5);
+  // Bands: a run of words of one tier, covering every word once.
+  ASSERT_EQ(index.BandCount(3), 4);
   EXPECT_EQ(index.BandStart(3, 0), 0);
-  EXPECT_EQ(index.BandStart(3, 5), 5);
+  EXPECT_EQ(index.BandStart(3, 1), 1) << "IRA and ARE, both tier 2";
+  EXPECT_EQ(index.BandStart(3, 2), 3);
+  EXPECT_EQ(index.BandStart(3, 3), 4);
+  EXPECT_EQ(index.BandStart(3, 4), 5);
+  // Pairs: the definable first, by ten points of score.
+  FillIndex pairs;
+  pairs.SetLetterPairs();
+  for (int b = 0; b < pairs.BandCount(2); ++b) {
+    const int first = pairs.ScoreOf(2, pairs.BandStart(2, b));
+    const int last = pairs.ScoreOf(2, pairs.BandStart(2, b + 1) - 1);
+    EXPECT_EQ(first / 10, last / 10) << "band " << b;
+  }
+  EXPECT_GT(pairs.BandCount(2), 2);
 }
 
 TEST(FillIndexTest, ScoresMissingOrOutOfRangeAreReadAsTheUnknownScoreOrClamped) {
