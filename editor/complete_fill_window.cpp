@@ -1,5 +1,8 @@
 #include "complete_fill_window.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -57,6 +60,38 @@ IndexCache& SharedIndexCache() {
 
 }  // namespace
 
+CompleteFillQuestion::CompleteFillQuestion(QWidget* parent) : QDialog(parent), quality_(new QComboBox(this)) {
+  setObjectName("CompleteFillQuestion");
+  setWindowTitle(texts::Title);
+  setModal(true);
+  auto* text = new QLabel(texts::Confirm, this);
+  text->setWordWrap(true);
+  text->setMinimumWidth(420);
+  for (const char* name : texts::QualityNames) {
+    quality_->addItem(name);
+  }
+  quality_->setObjectName("FillQuality");
+  quality_->setCurrentIndex(static_cast<int>(FillQuality::Good));
+  auto* label = new QLabel(texts::Quality, this);
+  label->setBuddy(quality_);
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(texts::Ok, QDialogButtonBox::AcceptRole);
+  buttons->addButton(texts::Dismiss, QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(label);
+  choice->addWidget(quality_);
+  choice->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  layout->addLayout(choice);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+FillQuality CompleteFillQuestion::Quality() const { return static_cast<FillQuality>(quality_->currentIndex()); }
+
 CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCanvas& canvas,
                                        const CompleteFillSettings& settings, QWidget* parent)
     : QDialog(parent),
@@ -99,6 +134,7 @@ CompleteFillOutcome CompleteFillWindow::Run() {
     if (outcome.conflicts.empty()) {
       FillOptions options;
       options.seed = settings_.seed;
+      options.quality = settings_.quality;
       options.timeLimit = settings_.timeLimit;
       options.cancel = &cancelRequested_;
       options.progress = [this](const FillProgress& progress) {
@@ -179,8 +215,19 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
 }
 
 void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent) {
+  if (program.GridCols <= 0 || program.GridRows <= 0) {
+    return;
+  }
+  CompleteFillQuestion question(parent);
+  question.adjustSize();
+  dialogs::CentreOnScreen(question);
+  if (question.exec() != QDialog::Accepted) {
+    return;
+  }
   CompleteFillSettings settings;
   settings.seed = std::random_device{}();
+  settings.quality = question.Quality();
+  settings.asked = true;
   RunCompleteFill(program, canvas, parent, settings);
 }
 
@@ -190,7 +237,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     return;
   }
   const MessageBox confirmation{texts::Confirm, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
-  if (program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
+  if (!settings.asked && program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
     return;
   }
   CompleteFillOutcome outcome;
@@ -204,6 +251,11 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     program.ToolMode = crossword::ToolMode::None;
     program.Modified = true;
     ReloadThroughScratch(program);
+    const QString seconds = QString::number(std::chrono::duration<double>(result.elapsed).count(), 'f', 1)
+                                .replace('.', ',');
+    const std::string done =
+        QString(texts::Done).arg(seconds, QString::fromStdString(FillScoreSummary(program, result))).toStdString();
+    program.Messages.Show({done, texts::DoneTitle, MessageIcon::None, MessageButtons::Ok});
     return;
   }
   // The grid may show a partial fill: draw the crossword as it still is.

@@ -14,6 +14,7 @@
 #include "model/fill/complete_fill.h"
 #include "model/grid/program.h"
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,17 +26,35 @@ class PersistentCanvas;
 
 namespace editor {
 
-// The command "Riempimento completo": asks first, fills on a worker thread
+// The command "Riempimento completo": asks first, with the choice of the
+// quality ("veloce", "buona", "migliore"), fills on a worker thread
 // behind a progress window whose Annulla stops it at any moment, shows the
 // best fill so far on the grid, then commits the fill through the scratch
 // file (Modified set, definitions of changed words emptied) or says why
-// there is none and leaves the crossword as it was. Returns when done.
-// A new seed every run.
+// there is none and leaves the crossword as it was; a fill ends with its
+// average score and weakest words. Returns when done. A new seed every run.
 void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent);
 
 struct CompleteFillSettings {
   std::uint64_t seed = 1;
   std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(30);
+  crossword::FillQuality quality = crossword::FillQuality::Good;
+  // False: the question is asked through the program's message port, with
+  // no choice; true: already answered (the quality above).
+  bool asked = false;
+};
+
+// The question before a fill: the text of complete_fill_texts::Confirm, the
+// quality (the default "buona"), OK and Annulla.
+class CompleteFillQuestion : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CompleteFillQuestion(QWidget* parent);
+  crossword::FillQuality Quality() const;
+  QComboBox* QualityBox() const { return quality_; }
+
+ private:
+  QComboBox* quality_;
 };
 
 void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,

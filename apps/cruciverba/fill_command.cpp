@@ -30,14 +30,15 @@ using namespace crossword;
 constexpr int ExitImpossible = 2;
 constexpr int ExitTimedOut = 3;
 constexpr const char* Usage =
-    "Uso: cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] [--seme N] [--tempo "
-    "SECONDI]\n";
+    "Uso: cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] "
+    "[--qualita veloce|buona|migliore] [--seme N] [--tempo SECONDI]\n";
 
 
 struct Arguments {
   fs::path input;
   fs::path output;
   VocabLevel level = VocabLevel::Extended;
+  FillQuality quality = FillQuality::Good;
   std::uint64_t seed = std::random_device{}();
   double seconds = 30;
 };
@@ -60,7 +61,7 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
   std::vector<std::string> files;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
-    if (argument == "--livello" || argument == "--seme" || argument == "--tempo") {
+    if (argument == "--livello" || argument == "--qualita" || argument == "--seme" || argument == "--tempo") {
       if (k + 1 == arguments.size()) {
         error = argument + " vuole un valore";
         return std::nullopt;
@@ -71,6 +72,17 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
           parsed.level = *level;
         } else {
           error = "livello sconosciuto: " + value + " (comune, esteso o completo)";
+          return std::nullopt;
+        }
+      } else if (argument == "--qualita") {
+        if (value == "veloce") {
+          parsed.quality = FillQuality::Fast;
+        } else if (value == "buona") {
+          parsed.quality = FillQuality::Good;
+        } else if (value == "migliore") {
+          parsed.quality = FillQuality::Best;
+        } else {
+          error = "qualità sconosciuta: " + value + " (veloce, buona o migliore)";
           return std::nullopt;
         }
       } else if (argument == "--seme") {
@@ -152,6 +164,7 @@ int RunFill(const std::vector<std::string>& arguments) {
 
   FillOptions options;
   options.seed = parsed->seed;
+  options.quality = parsed->quality;
   options.timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(parsed->seconds));
   const FillResult result = CompleteFill(index, rows, options);
@@ -185,6 +198,9 @@ int RunFill(const std::vector<std::string>& arguments) {
       "propri, %d rare\n",
       Seconds(result.elapsed), Seconds(indexTime), static_cast<unsigned long long>(parsed->seed),
       tiers[0] + tiers[1] + tiers[2] + tiers[3], tiers[0], tiers[1], tiers[2], tiers[3]);
+  std::string summary = FillScoreSummary(program, result);
+  summary[0] = 'P';
+  std::printf("%s\n", summary.c_str());
   return ExitDone;
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "model/base/capacity.h"
+#include "model/fill/letter_pairs.h"
 
 namespace crossword {
 namespace {
@@ -12,10 +13,24 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t AllLetters = (std::uint32_t{1} << AlphabetSize) - 1;
 constexpr const char* FreeCellLetters = "AEIO";
+// Candidates drawn at random for each choice, the best of them tried: more
+// draws favour high scores, fewer keep the search wide (two fill the hard
+// models of TRAVONEW.DAT most reliably).
+constexpr int Draws = 2;
 // Up to this many candidates, their letters are read word by word.
 constexpr int SparseLimit = 256;
 
 bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
+
+// Letter sets are tested often in the search; without the processor's own
+// count instruction std::popcount is a library call, so these stay plain.
+bool AtMostOneLetter(std::uint32_t letters) { return (letters & (letters - 1)) == 0; }
+bool OneLetter(std::uint32_t letters) { return letters != 0 && AtMostOneLetter(letters); }
+int LetterCount(std::uint32_t letters) {
+  letters = letters - ((letters >> 1) & 0x55555555u);
+  letters = (letters & 0x33333333u) + ((letters >> 2) & 0x33333333u);
+  return static_cast<int>((((letters + (letters >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
 std::uint32_t LetterBit(char ch) { return std::uint32_t{1} << (ch - 'A'); }
 
 // Cell k (0-based) of a slot, as 0-based column and row.
@@ -66,12 +81,84 @@ int CountBits(const std::uint64_t* bits, int lo, int hi) {
 int CountBits(const std::uint64_t* bits, int lo, int hi) { return CountBitsPortable(bits, lo, hi); }
 #endif
 
+// Every run of `minLength` to `maxLength` white cells, in reading order of
+// their start cells, across before down at one cell.
+std::vector<FillSlot> Runs(const FillRows& rows, int minLength, int maxLength) {
+  std::vector<FillSlot> slots;
+  const int rowCount = static_cast<int>(rows.size());
+  const int cols = rowCount == 0 ? 0 : static_cast<int>(rows.front().size());
+  const auto white = [&](int c, int r) {
+    return c >= 0 && r >= 0 && r < rowCount && c < static_cast<int>(rows[r].size()) && rows[r][c] != '*';
+  };
+  const auto runLength = [&](int c, int r, int dc, int dr) {
+    int length = 0;
+    while (white(c + dc * length, r + dr * length)) {
+      ++length;
+    }
+    return length;
+  };
+  for (int r = 0; r < rowCount; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (!white(c, r)) {
+        continue;
+      }
+      if (!white(c - 1, r)) {
+        const int length = runLength(c, r, 1, 0);
+        if (length >= minLength && length <= maxLength) {
+          slots.push_back({c + 1, r + 1, Across, length});
+        }
+      }
+      if (!white(c, r - 1)) {
+        const int length = runLength(c, r, 0, 1);
+        if (length >= minLength && length <= maxLength) {
+          slots.push_back({c + 1, r + 1, Down, length});
+        }
+      }
+    }
+  }
+  return slots;
+}
+
+// What one search may spend and where it may look.
+struct SearchPlan {
+  int floor = 0;                  // words under this score are left out
+  int pairFloor = 0;              // so are pairs under this one
+  long long firstDeadEnds = -1;   // dead ends allowed before the first fill; -1 no limit
+  long long improveDecisions = 0;  // decisions spent seeking a better fill, after the first
+  double improvePerFirst = 0;      // ... plus this many per decision the first fill took
+  Clock::time_point deadline;
+  Clock::time_point improveDeadline;
+};
+
+// What a search hands on to the next one, so progress never goes back.
+struct Carry {
+  int bestSettled = 0;
+  FillRows best;
+  long long decisions = 0;
+  int restarts = 0;
+};
+
 class Filler {
  public:
-  Filler(const FillIndex& index, const FillRows& rows, const FillOptions& options)
-      : index_(index), rows_(rows), options_(options), random_(options.seed) {
+  Filler(const FillIndex& index, const FillRows& rows, const FillOptions& options, const SearchPlan& plan,
+         Carry carry, Clock::time_point start)
+      : index_(index),
+        rows_(rows),
+        options_(options),
+        plan_(plan),
+        random_(options.seed),
+        bestSettled_(carry.bestSettled),
+        best_(std::move(carry.best)),
+        start_(start) {
     cols_ = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     slots_ = FillSlots(rows);
+    wordSlots_ = static_cast<int>(slots_.size());
+    if (index.Count(2) > 0) {
+      const std::vector<FillSlot> pairs = Runs(rows, 2, 2);
+      slots_.insert(slots_.end(), pairs.begin(), pairs.end());
+    }
+    decisions_ = carry.decisions;
+    restarts_ = carry.restarts;
     cellSlot_.assign(rows.size() * cols_, {-1, -1});
     cellPos_.assign(rows.size() * cols_, {0, 0});
     domain_.assign(rows.size() * cols_, AllLetters);
@@ -99,26 +186,27 @@ class Filler {
         cellSlot_[cell][slot.dir - 1] = s;
         cellPos_[cell][slot.dir - 1] = k;
       }
-      const int words = index.Count(slot.length);
+      const int words =
+          index.CountAtLeast(slot.length, slot.length == 2 ? plan.pairFloor : plan.floor);
       const int words64 = index.Words64(slot.length);
-      bits_[s].assign(words64, ~std::uint64_t{0});
+      bits_[s].assign(words64, 0);
+      std::fill(bits_[s].begin(), bits_[s].begin() + words / 64, ~std::uint64_t{0});
       if (words % 64 != 0) {
-        bits_[s][words64 - 1] = (std::uint64_t{1} << (words % 64)) - 1;
+        bits_[s][words / 64] = (std::uint64_t{1} << (words % 64)) - 1;
       }
       SlotState& st = state_[s];
       st.count = words;
       st.lo = 0;
-      st.hi = words64;
+      st.hi = (words + 63) / 64;
       st.applied.fill(AllLetters);
     }
     sameLength_.resize(MaxWordLength + 1);
-    for (int s = 0; s < count; ++s) {
+    for (int s = 0; s < wordSlots_; ++s) {
       sameLength_[slots_[s].length].push_back(s);
     }
   }
 
   FillResult Run() {
-    start_ = Clock::now();
     FillResult result;
     result.rows = rows_;
     ReportProgress(true);
@@ -134,33 +222,52 @@ class Filler {
       return Finish(result);
     }
     long long failureLimit = 64;
+    long long deadEnds = 0;
     failuresThisRun_ = 0;
     ShufflePriorities();
     while (true) {
-      if (StopRequested()) {
+      if (StopRequested() || (found_ && !Improving())) {
         return Finish(result);
       }
-      const int s = ChooseSlot();
+      long long bound = 0;
+      const int s = ChooseSlot(bound);
       if (s < 0) {
-        result.outcome = FillOutcome::Filled;
-        return Finish(result);
+        // A fill: kept when it beats the best so far, then a better one sought.
+        KeepFill();
+        if (!Improving()) {
+          result.outcome = FillOutcome::Filled;
+          return Finish(result);
+        }
+        alive = false;
+      } else if (found_ && bound <= bestTotal_) {
+        alive = false;  // nothing below this state beats the best fill
+      } else {
+        const int word = ChooseWord(s);
+        ++decisions_;
+        steps_ += found_ ? 1 : 0;
+        PushLevel(s, word);
+        alive = Assign(s, word) && Propagate();
       }
-      const int word = ChooseWord(s);
-      ++result.decisions;
-      PushLevel(s, word);
-      alive = Assign(s, word) && Propagate();
       while (!alive) {
-        if (stop_) {
+        if (stop_ || (found_ && !Improving())) {
           return Finish(result);
         }
         ++failuresThisRun_;
+        ++deadEnds;
+        steps_ += found_ ? 1 : 0;
+        if (!found_ && plan_.firstDeadEnds >= 0 && deadEnds > plan_.firstDeadEnds) {
+          stop_ = true;  // this search's share is spent
+          return Finish(result);
+        }
         if (levels_.empty()) {
-          result.outcome = FillOutcome::Impossible;
+          // Every state ruled out: the best fill found is the best there is.
+          result.outcome = found_ ? FillOutcome::Filled : FillOutcome::Impossible;
+          result.bestPossible = found_;
           return Finish(result);
         }
         if (failuresThisRun_ > failureLimit) {
           Restart();
-          ++result.restarts;
+          ++restarts_;
           failureLimit += failureLimit / 2;
           failuresThisRun_ = 0;
           ShufflePriorities();
@@ -175,7 +282,7 @@ class Filler {
     }
   }
 
- private:
+  private:
   struct SlotState {
     int count = 0;
     int lo = 0;  // the candidate bits lie in 64-bit words lo..hi-1
@@ -242,7 +349,9 @@ class Filler {
     while (slotTrail_.size() > level.slotMark) {
       const SlotSave& save = slotTrail_.back();
       SlotState& st = state_[save.slot];
-      settledCount_ += static_cast<int>(save.old.settled) - static_cast<int>(st.settled);
+      if (save.slot < wordSlots_) {
+        settledCount_ += static_cast<int>(save.old.settled) - static_cast<int>(st.settled);
+      }
       std::copy(bitTrail_.begin() + save.offset,
                 bitTrail_.begin() + save.offset + (save.old.hi - save.old.lo),
                 bits_[save.slot].begin() + save.old.lo);
@@ -281,12 +390,42 @@ class Filler {
       cancelled_ = true;
     } else if ((++checks_ & 63) == 0) {
       const auto now = Clock::now();
-      if (now - start_ >= options_.timeLimit) {
+      if (now >= plan_.deadline) {
         stop_ = true;
+      } else if (found_ && now >= plan_.improveDeadline) {
+        improveTimeUp_ = true;
       }
       ReportProgress(false, now);
     }
     return stop_;
+  }
+
+  // Whether to seek a fill better than the one just kept: the budget counts
+  // the decisions and dead ends since the first fill.
+  bool Improving() const {
+    const long long budget =
+        plan_.improveDecisions + static_cast<long long>(plan_.improvePerFirst * static_cast<double>(firstDecisions_));
+    return budget > 0 && !improveTimeUp_ && steps_ < budget;
+  }
+
+  // Every slot holds one word now: keep the fill when it scores best so far.
+  void KeepFill() {
+    long long total = 0;
+    for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
+      total += index_.ScoreOf(slots_[s].length, OnlyWord(s));
+    }
+    if (!found_) {
+      firstDecisions_ = decisions_;
+    }
+    if (!found_ || total > bestTotal_) {
+      bestTotal_ = total;
+      bestWords_.resize(slots_.size());
+      for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
+        bestWords_[s] = OnlyWord(s);
+      }
+      bestFillRows_ = CurrentRows();
+    }
+    found_ = true;
   }
 
   bool Propagate() {
@@ -325,12 +464,12 @@ class Filler {
       }
       SaveSlot(s);
       const std::uint32_t removed = before & ~now;
-      if (std::popcount(now) == 1) {
+      if (OneLetter(now)) {
         const std::uint64_t* keep = index_.Bits(n, p, std::countr_zero(now));
         for (int k = st.lo; k < st.hi; ++k) {
           bits[k] &= keep[k];
         }
-      } else if (std::popcount(removed) <= std::popcount(now)) {
+      } else if (LetterCount(removed) <= LetterCount(now)) {
         for (std::uint32_t rest = removed; rest != 0; rest &= rest - 1) {
           const int letter = std::countr_zero(rest);
           const std::uint64_t* drop = index_.Bits(n, p, letter);
@@ -393,7 +532,7 @@ class Filler {
     std::array<std::uint32_t, MaxWordLength> support{};
     int open = 0;
     for (int p = 0; p < n; ++p) {
-      open += std::popcount(domain_[cells_[s][p]]) > 1 ? 1 : 0;
+      open += AtMostOneLetter(domain_[cells_[s][p]]) ? 0 : 1;
     }
     if (open == 0) {
       return;
@@ -417,7 +556,7 @@ class Filler {
       }
       for (int p = 0; p < n; ++p) {
         const std::uint32_t letters = domain_[cells_[s][p]];
-        if (std::popcount(letters) <= 1) {
+        if (AtMostOneLetter(letters)) {
           support[p] = letters;
           continue;
         }
@@ -446,7 +585,7 @@ class Filler {
   bool Settle(int s) {
     SaveSlot(s);
     state_[s].settled = true;
-    ++settledCount_;
+    settledCount_ += s < wordSlots_ ? 1 : 0;
     const int word = OnlyWord(s);
     for (int t : sameLength_[slots_[s].length]) {
       if (t != s && !Remove(t, word)) {
@@ -511,10 +650,14 @@ class Filler {
   }
 
   // The open slot with the fewest candidates; longer first, then at random.
-  int ChooseSlot() const {
+  // `bound`: the total score no fill below this state can pass, each slot's
+  // best candidate summed.
+  int ChooseSlot(long long& bound) const {
     int chosen = -1;
+    bound = 0;
     for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
       const SlotState& st = state_[s];
+      bound += index_.ScoreOf(slots_[s].length, FirstWord(s));
       if (st.settled) {
         continue;
       }
@@ -538,24 +681,49 @@ class Filler {
     return chosen;
   }
 
-  // A candidate of the best tier present, drawn at random within that tier.
+  // The best candidate left: the words stand best first.
+  int FirstWord(int s) const {
+    const SlotState& st = state_[s];
+    const std::uint64_t* bits = bits_[s].data();
+    for (int k = st.lo; k < st.hi; ++k) {
+      if (bits[k] != 0) {
+        return k * 64 + std::countr_zero(bits[k]);
+      }
+    }
+    return 0;
+  }
+
+  // A candidate of the best band present, drawn at random within that band.
   int ChooseWord(int s) {
     const int n = slots_[s].length;
+    const SlotState& st = state_[s];
     const std::uint64_t* bits = bits_[s].data();
-    int tierStart = 0;
-    for (int t = 0; t < VocabTierCount; ++t) {
-      const int tierEnd = index_.TierEnd(n, t);
-      if (tierEnd > tierStart) {
-        const int from = std::uniform_int_distribution<int>(tierStart, tierEnd - 1)(random_);
-        int word = NextCandidate(bits, from, tierEnd);
-        if (word < 0) {
-          word = NextCandidate(bits, tierStart, from);
-        }
-        if (word >= 0) {
-          return word;
-        }
+    for (int b = 0; b < index_.BandCount(n); ++b) {
+      const int bandStart = std::max(index_.BandStart(n, b), st.lo * 64);
+      const int bandEnd = std::min(index_.BandStart(n, b + 1), st.hi * 64);
+      if (bandStart >= st.hi * 64) {
+        break;
       }
-      tierStart = std::max(tierStart, tierEnd);
+      if (bandEnd <= bandStart) {
+        continue;
+      }
+      // The best of a few random draws: high scores come first within the
+      // band, and the draws keep the search wide.
+      int word = -1;
+      for (int draw = 0; draw < Draws; ++draw) {
+        const int from = std::uniform_int_distribution<int>(bandStart, bandEnd - 1)(random_);
+        int found = NextCandidate(bits, from, bandEnd);
+        if (found < 0) {
+          found = NextCandidate(bits, bandStart, from);
+        }
+        if (found < 0) {
+          break;  // none in this band
+        }
+        word = word < 0 ? found : std::min(word, found);
+      }
+      if (word >= 0) {
+        return word;
+      }
     }
     return OnlyWord(s);
   }
@@ -578,7 +746,7 @@ class Filler {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       for (int c = 0; c < cols_; ++c) {
         const std::uint32_t letters = domain_[r * cols_ + c];
-        if (rows[r][c] == '.' && std::popcount(letters) == 1) {
+        if (rows[r][c] == '.' && OneLetter(letters)) {
           rows[r][c] = static_cast<char>('A' + std::countr_zero(letters));
         }
       }
@@ -592,7 +760,7 @@ class Filler {
     }
     lastReport_ = now;
     FillProgress progress;
-    progress.slotCount = static_cast<int>(slots_.size());
+    progress.slotCount = wordSlots_;
     progress.slotsFilled = settledCount_;
     progress.bestFilled = bestSettled_;
     progress.best = best_.empty() ? rows_ : best_;
@@ -601,15 +769,22 @@ class Filler {
 
   FillResult& Finish(FillResult& result) {
     result.elapsed = Clock::now() - start_;
-    if (stop_) {
+    result.decisions = decisions_;
+    result.restarts = restarts_;
+    if (found_) {
+      result.outcome = FillOutcome::Filled;
+    } else if (stop_ && result.outcome != FillOutcome::Impossible) {
       result.outcome = cancelled_ ? FillOutcome::Cancelled : FillOutcome::TimedOut;
     }
-    result.best.slotCount = static_cast<int>(slots_.size());
+    if (cancelled_) {
+      result.outcome = FillOutcome::Cancelled;
+    }
+    result.best.slotCount = wordSlots_;
     result.best.slotsFilled = settledCount_;
     result.best.bestFilled = bestSettled_;
     result.best.best = best_.empty() ? rows_ : best_;
     if (result.outcome == FillOutcome::Filled) {
-      result.rows = CurrentRows();
+      result.rows = bestFillRows_;
       for (auto& row : result.rows) {
         for (char& ch : row) {
           if (ch == '.') {
@@ -617,13 +792,30 @@ class Filler {
           }
         }
       }
+      std::vector<FillWord> words;
+      long long total = 0;
       for (int s = 0; s < static_cast<int>(slots_.size()); ++s) {
-        ++result.tierCounts[index_.TierOf(slots_[s].length, OnlyWord(s))];
+        const int n = slots_[s].length;
+        const int word = bestWords_[s];
+        if (s >= wordSlots_) {
+          result.unlistedPairs += index_.ScoreOf(n, word) <= UnlistedPairScore ? 1 : 0;
+          continue;
+        }
+        ++result.tierCounts[index_.TierOf(n, word)];
+        const int score = index_.ScoreOf(n, word);
+        total += score;
+        result.belowFloor += score < FillFloorScore ? 1 : 0;
+        words.push_back({slots_[s], std::string(index_.Word(n, word)), score});
       }
-      result.best.slotsFilled = result.best.bestFilled = static_cast<int>(slots_.size());
+      result.averageScore = words.empty() ? 0 : static_cast<double>(total) / static_cast<double>(words.size());
+      std::stable_sort(words.begin(), words.end(),
+                       [](const FillWord& a, const FillWord& b) { return a.score < b.score; });
+      words.resize(std::min<std::size_t>(words.size(), 3));
+      result.weakest = std::move(words);
+      result.best.slotsFilled = result.best.bestFilled = wordSlots_;
       result.best.best = result.rows;
     } else {
-      std::vector<int> order(slots_.size());
+      std::vector<int> order(wordSlots_);
       for (int s = 0; s < static_cast<int>(order.size()); ++s) {
         order[s] = s;
       }
@@ -638,12 +830,19 @@ class Filler {
     return result;
   }
 
+
+ public:
+  Carry Handover() const { return {bestSettled_, best_, decisions_, restarts_}; }
+
+ private:
   const FillIndex& index_;
   const FillRows& rows_;
   const FillOptions& options_;
+  const SearchPlan plan_;
   std::mt19937_64 random_;
   int cols_ = 0;
-  std::vector<FillSlot> slots_;
+  std::vector<FillSlot> slots_;  // the word slots, then the two-letter runs
+  int wordSlots_ = 0;
   std::vector<std::array<int, MaxWordLength>> cells_;
   std::vector<std::array<int, 2>> cellSlot_;  // across, down; -1 none
   std::vector<std::array<int, 2>> cellPos_;
@@ -672,6 +871,15 @@ class Filler {
 
   int bestSettled_ = 0;
   FillRows best_;
+  long long decisions_ = 0;
+  int restarts_ = 0;
+  bool found_ = false;
+  bool improveTimeUp_ = false;
+  long long firstDecisions_ = 0;
+  long long steps_ = 0;
+  long long bestTotal_ = 0;
+  std::vector<int> bestWords_;
+  FillRows bestFillRows_;
   Clock::time_point start_;
   Clock::time_point lastReport_;
   unsigned checks_ = 0;
@@ -681,41 +889,7 @@ class Filler {
 
 }  // namespace
 
-std::vector<FillSlot> FillSlots(const FillRows& rows) {
-  std::vector<FillSlot> slots;
-  const int rowCount = static_cast<int>(rows.size());
-  const int cols = rowCount == 0 ? 0 : static_cast<int>(rows.front().size());
-  const auto white = [&](int c, int r) {
-    return c >= 0 && r >= 0 && r < rowCount && c < static_cast<int>(rows[r].size()) && rows[r][c] != '*';
-  };
-  const auto runLength = [&](int c, int r, int dc, int dr) {
-    int length = 0;
-    while (white(c + dc * length, r + dr * length)) {
-      ++length;
-    }
-    return length;
-  };
-  for (int r = 0; r < rowCount; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      if (!white(c, r)) {
-        continue;
-      }
-      if (!white(c - 1, r)) {
-        const int length = runLength(c, r, 1, 0);
-        if (length >= MinWordLength && length <= MaxWordLength) {
-          slots.push_back({c + 1, r + 1, Across, length});
-        }
-      }
-      if (!white(c, r - 1)) {
-        const int length = runLength(c, r, 0, 1);
-        if (length >= MinWordLength && length <= MaxWordLength) {
-          slots.push_back({c + 1, r + 1, Down, length});
-        }
-      }
-    }
-  }
-  return slots;
-}
+std::vector<FillSlot> FillSlots(const FillRows& rows) { return Runs(rows, MinWordLength, MaxWordLength); }
 
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot) {
   std::string letters;
@@ -775,7 +949,82 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
 }
 
 FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
-  return Filler(index, rows, options).Run();
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + options.timeLimit;
+  // Three searches, each looser than the one before, until one fills: words
+  // of at least the floor and listed pairs; the same words and any pair,
+  // listed ones first; every word. The first two get a number of dead ends
+  // and together a quarter of the time. The one that fills then seeks better
+  // fills as the quality says.
+  SearchPlan plan;
+  plan.deadline = start + options.timeLimit / 4;
+  plan.improveDeadline = deadline;
+  long long firstDeadEnds = 0;
+  switch (options.quality) {
+    case FillQuality::Fast:
+      firstDeadEnds = 300;
+      break;
+    case FillQuality::Good:
+      firstDeadEnds = 1000;
+      plan.improveDecisions = 40;
+      plan.improvePerFirst = 1;
+      break;
+    case FillQuality::Best:
+      firstDeadEnds = 10000;
+      plan.improveDecisions = 1'000'000'000;
+      plan.improveDeadline = start + options.timeLimit / 4;
+      break;
+  }
+  struct Stage {
+    int floor;
+    int pairFloor;
+    long long deadEnds;
+  };
+  // A search that would see the same words as the next one is left out.
+  const std::vector<FillSlot> slots = FillSlots(rows);
+  const bool floorCuts = std::any_of(slots.begin(), slots.end(), [&](const FillSlot& slot) {
+    return index.CountAtLeast(slot.length, FillFloorScore) < index.Count(slot.length);
+  });
+  const bool pairsCut = index.Count(2) > 0 && !Runs(rows, 2, 2).empty();
+  std::vector<Stage> stages;
+  if (pairsCut) {
+    stages.push_back({FillFloorScore, UnlistedPairScore + 1, floorCuts ? firstDeadEnds / 8 : firstDeadEnds / 4});
+  }
+  if (floorCuts) {
+    stages.push_back({FillFloorScore, 0, firstDeadEnds});
+  }
+  stages.push_back({0, 0, -1});
+  FillResult result;
+  std::vector<FillSlot> hardest;
+  Carry carry;
+  for (const Stage& stage : stages) {
+    plan.floor = stage.floor;
+    plan.pairFloor = stage.pairFloor;
+    plan.firstDeadEnds = stage.deadEnds;
+    if (stage.deadEnds < 0) {
+      plan.deadline = deadline;
+      if (options.quality == FillQuality::Best) {
+        plan.improveDeadline = std::max(plan.improveDeadline, Clock::now() + options.timeLimit / 4);
+      }
+    }
+    Filler filler(index, rows, options, plan, std::move(carry), start);
+    result = filler.Run();
+    if (result.outcome == FillOutcome::Filled || result.outcome == FillOutcome::Cancelled) {
+      return result;
+    }
+    if (Clock::now() >= deadline) {
+      result.outcome = FillOutcome::TimedOut;
+      break;
+    }
+    carry = filler.Handover();
+    if (!result.hardest.empty()) {
+      hardest = result.hardest;
+    }
+  }
+  if (result.hardest.empty()) {
+    result.hardest = hardest;
+  }
+  return result;
 }
 
 }  // namespace crossword

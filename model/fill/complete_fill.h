@@ -53,8 +53,21 @@ struct FillProgress {
   FillRows best;        // the grid at that moment ("." where still open)
 };
 
+// How long the filler seeks a better fill once it has one.
+enum class FillQuality {
+  Fast,  // "veloce": the first fill, floor kept where the time allows
+  Good,  // "buona": the first fill, then about as long again for a better one
+  Best,  // "migliore": better fills for up to a quarter of the time limit
+};
+
+// A word scoring less than this is one a setter would rather not print: a
+// fill holds none wherever a fill without one exists. Two-letter runs hold
+// a pair of the list of letter_pairs.h where one fits.
+inline constexpr int FillFloorScore = 30;
+
 struct FillOptions {
   std::uint64_t seed = 1;
+  FillQuality quality = FillQuality::Good;
   std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(10);
   // Read now and then; once true the fill stops within milliseconds.
   const std::atomic<bool>* cancel = nullptr;
@@ -71,11 +84,27 @@ enum class FillOutcome {
   Cancelled,
 };
 
+// A word of a fill with its score (1..100, as the index has it).
+struct FillWord {
+  FillSlot slot;
+  std::string word;
+  int score = 0;
+};
+
 struct FillResult {
   FillOutcome outcome = FillOutcome::Impossible;
   FillRows rows;  // the filled grid when Filled, else the input
   // Words of each tier in the fill, over every slot of 3 to 15 letters.
   std::array<int, VocabTierCount> tierCounts{};
+  // When filled, over every slot of 3 to 15 letters: the average score, the
+  // three weakest words (weakest first, then in slot order), how many score
+  // under FillFloorScore; and the two-letter runs holding no listed pair.
+  double averageScore = 0;
+  std::vector<FillWord> weakest;
+  int belowFloor = 0;
+  int unlistedPairs = 0;
+  // True when the search ruled out every better fill.
+  bool bestPossible = false;
   // When not filled: the slots whose candidates ran out most often, worst
   // first, at most five.
   std::vector<FillSlot> hardest;
@@ -90,10 +119,16 @@ struct FillResult {
 // candidates per slot, the letters each cell can still take propagated
 // between crossing slots until nothing changes, the slot with the fewest
 // candidates decided first, restarts with a growing budget of dead ends.
-// Words are tried best tier first (tier 1 before inflections before proper
-// nouns before rare forms), chosen at random within a tier, so a fill uses
-// as many tier-1 words as the crossings allow. Cells in no slot of 3 to 15
-// letters get a vowel. The same seed gives the same fill.
+// Words are tried best first (by score, then tier), drawn at random among
+// words of about the same score, so the same seed gives the same fill and
+// other seeds other fills of like quality. First only words of at least
+// FillFloorScore and listed letter pairs are allowed; when that finds no
+// fill within its share of the time, every word is. Once filled, the search
+// goes on for a fill of higher total score for as long as `quality` says,
+// and the best fill found is the result. Runs of two letters take a pair of
+// the index's pair block (any pair, listed ones first; pairs may repeat);
+// with no pair block they take what the crossings give. Cells in no slot
+// get a vowel.
 FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options);
 
 }  // namespace crossword

@@ -1,5 +1,7 @@
 #include "model/fill/complete_fill_layout.h"
 
+#include <cmath>
+
 namespace crossword {
 namespace {
 
@@ -64,6 +66,28 @@ std::string DescribeFillSlots(const Program& program, const std::vector<FillSlot
     list += (list.empty() ? "" : ", ") + DescribeFillSlot(program, slot);
   }
   return list;
+}
+
+std::string FillScoreSummary(const Program& program, const FillResult& result) {
+  const long long tenths = std::llround(result.averageScore * 10);
+  std::string text = "punteggio medio " + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) +
+                     " su 100; parole più deboli: ";
+  for (std::size_t k = 0; k < result.weakest.size(); ++k) {
+    const FillWord& word = result.weakest[k];
+    text += (k == 0 ? "" : ", ") + word.word + " " + std::to_string(word.score) + " (" +
+            std::to_string(program.CellNumbers(word.slot.col, word.slot.row)) +
+            (word.slot.dir == Across ? " orizzontale)" : " verticale)");
+  }
+  if (result.weakest.empty()) {
+    text += "nessuna";
+  }
+  if (result.belowFloor > 0) {
+    text += "; sotto " + std::to_string(FillFloorScore) + ": " + std::to_string(result.belowFloor);
+  }
+  if (result.unlistedPairs > 0) {
+    text += "; coppie di due lettere senza definizione nota: " + std::to_string(result.unlistedPairs);
+  }
+  return text;
 }
 
 std::string DescribeFillConflict(const Program& program, const FillConflict& conflict) {

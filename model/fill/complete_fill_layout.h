@@ -24,6 +24,11 @@ std::string DescribeFillSlot(const Program& program, const FillSlot& slot);
 // Several slots so, separated by ", ".
 std::string DescribeFillSlots(const Program& program, const std::vector<FillSlot>& slots);
 
+// The quality of a fill in words: "punteggio medio 72,4 su 100; parole più
+// deboli: UDA 12 (3 orizzontale), ...", then the words under the floor and
+// the two-letter runs holding no listed pair, when there are any.
+std::string FillScoreSummary(const Program& program, const FillResult& result);
+
 // Why a grid cannot be filled, one conflict, by the current CellNumbers.
 std::string DescribeFillConflict(const Program& program, const FillConflict& conflict);
 

@@ -110,6 +110,9 @@ def check_fill(name, model, output, vocabulary, stdout):
         words.append(word)
     check(len(set(words)) == len(words), f"{name}: no word twice")
     check(f"{len(words)} parole" in stdout, f"{name}: prints the word count: {stdout!r}")
+    check("Punteggio medio " in stdout and " su 100; parole più deboli: " in stdout,
+          f"{name}: prints the average score and the weakest words: {stdout!r}")
+    return words
 
 
 def main():
@@ -140,6 +143,19 @@ def main():
             if result.returncode == 0:
                 check_fill(level, small, output, vocabulary, result.stdout)
 
+        # Every quality fills; the weakest words named are words of the fill.
+        for quality in ("veloce", "buona", "migliore"):
+            output = folder / f"small-{quality}.tvg"
+            result = run(source, output, "--qualita", quality, "--seme", 7, "--tempo", 8)
+            check(result.returncode == 0, f"{quality}: exit {result.returncode}: {result.stderr}")
+            if result.returncode == 0:
+                words = check_fill(quality, small, output, vocabulary, result.stdout)
+                weakest = result.stdout.split("parole più deboli: ")[1].split(";")[0].strip().split(", ")
+                check(len(weakest) == 3, f"{quality}: three weakest words: {weakest}")
+                for entry in weakest:
+                    word, score = entry.split(" ")[:2]
+                    check(word in words and 1 <= int(score) <= 100, f"{quality}: {entry} is a word of the fill")
+
         # The same seed gives the same fill.
         first, second = folder / "seed-a.tvg", folder / "seed-b.tvg"
         run(source, first, "--livello", "completo", "--seme", 42)
@@ -153,6 +169,8 @@ def main():
             ("letters no word fits", layout_text(["QQQQ", "....", "....", "...."]), [], 1, "nessuna parola"),
             ("a word placed twice", layout_text(["CASA", "****", "CASA"]), [], 1, "ripetuta"),
             ("unknown level", layout_text(["..."] * 3), ["--livello", "tutto"], 1, "livello sconosciuto"),
+            ("unknown quality", layout_text(["..."] * 3), ["--qualita", "ottima"], 1, "qualità sconosciuta"),
+            ("quality without a value", layout_text(["..."] * 3), ["--qualita"], 1, "--qualita vuole un valore"),
             ("bad seed", layout_text(["..."] * 3), ["--seme", "x1"], 1, "seme non valido"),
             ("zero time", layout_text(["..."] * 3), ["--tempo", "0"], 1, "tempo non valido"),
             ("no fill exists", layout_text(["Q..", "...", "..Q"]), ["--livello", "completo"], 2, "nessun riempimento"),

@@ -1,12 +1,14 @@
 #include "editor/complete_fill_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <set>
 
@@ -90,9 +92,17 @@ TEST_F(CompleteFillWindowTest,
   PutRows({"ORA", "***", "E.A"});
   program.Definitions(1, 1, Across) = "Sessanta minuti";
   program.Definitions(1, 3, Across) = "Epoca";
-  port.answers = {MessageAnswer::Ok};
+  port.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
   RunCompleteFill(program, canvas, nullptr, settings);
-  EXPECT_EQ(port.shown.size(), 1u) << "no question besides the first";
+  ASSERT_EQ(port.shown.size(), 2u) << "no question besides the first, then the report";
+  EXPECT_EQ(port.shown[1].title, "Riempimento eseguito");
+  EXPECT_EQ(port.shown[1].buttons, MessageButtons::Ok);
+  const std::string& report = port.shown[1].text;
+  EXPECT_EQ(report.find("Schema riempito in "), 0u) << report;
+  EXPECT_NE(report.find("punteggio medio 50,0 su 100; parole più deboli: ORA 50 (1 orizzontale), ERA 50 (2 "
+                        "orizzontale)."),
+            std::string::npos)
+      << "no scores beside the vocabulary: every word 50; " << report;
   EXPECT_TRUE(program.Modified);
   Program reread{ProgramKind::Editor, port};
   ASSERT_TRUE(LoadCrossword(reread, program.ScratchFile));
@@ -179,6 +189,71 @@ TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTh
   EXPECT_EQ(port.shown.size(), 1u) << "Annulla asks nothing more";
   EXPECT_EQ(program.LayoutLines, before);
   EXPECT_FALSE(program.Modified);
+}
+
+// The question of the menu command, answered as the user answers it.
+class CompleteFillQuestionTest : public CompleteFillWindowTest {
+ protected:
+  // Runs the command; `answer` acts on the question once it is shown.
+  void RunAnswering(const std::function<void(CompleteFillQuestion&)>& answer) {
+    bool seen = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      auto* question = qobject_cast<CompleteFillQuestion*>(QApplication::activeModalWidget());
+      if (question != nullptr && !seen) {
+        seen = true;
+        answer(*question);
+      }
+    });
+    driver.start(20);
+    RunCompleteFill(program, canvas, nullptr);
+    driver.stop();
+    EXPECT_TRUE(seen) << "the question was shown";
+  }
+};
+
+TEST_F(CompleteFillQuestionTest, OffersTheThreeQualitiesWithBuonaFirstAndAnnullaChangesNothing) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE"});
+  PutRows({"...", "***", "..."});
+  const auto before = program.LayoutLines;
+  RunAnswering([](CompleteFillQuestion& question) {
+    EXPECT_EQ(question.windowTitle(), "Riempimento completo");
+    QComboBox* box = question.QualityBox();
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(0), "veloce");
+    EXPECT_EQ(box->itemText(1), "buona");
+    EXPECT_EQ(box->itemText(2), "migliore");
+    EXPECT_EQ(box->currentText(), "buona");
+    EXPECT_EQ(question.Quality(), FillQuality::Good);
+    box->setCurrentIndex(2);
+    EXPECT_EQ(question.Quality(), FillQuality::Best);
+    box->setCurrentIndex(0);
+    EXPECT_EQ(question.Quality(), FillQuality::Fast);
+    question.reject();
+  });
+  EXPECT_TRUE(port.shown.empty()) << "Annulla: no message";
+  EXPECT_EQ(program.LayoutLines, before);
+  EXPECT_FALSE(program.Modified);
+}
+
+TEST_F(CompleteFillQuestionTest, OkAtEveryQualityFillsAndReportsTheScores) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE", "ORE"});
+  for (int quality = 0; quality < 3; ++quality) {
+    PutRows({"...", "***", "..."});
+    port.shown.clear();
+    port.answers = {MessageAnswer::Ok};
+    RunAnswering([quality](CompleteFillQuestion& question) {
+      question.QualityBox()->setCurrentIndex(quality);
+      question.accept();
+    });
+    ASSERT_EQ(port.shown.size(), 1u) << "quality " << quality << ": only the report";
+    EXPECT_EQ(port.shown[0].title, "Riempimento eseguito");
+    EXPECT_NE(port.shown[0].text.find("punteggio medio 50,0 su 100"), std::string::npos) << port.shown[0].text;
+    EXPECT_TRUE(program.Modified);
+    const FillRows filled = GridFillRows(program);
+    EXPECT_NE(filled[0], filled[2]);
+    EXPECT_EQ(filled[0].find('.'), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -46,6 +46,26 @@ FillRows RandomSolution(const FillRows& pattern, std::uint64_t seed) {
   return rows;
 }
 
+// The cells (column, row from 0) of every run of exactly two white cells.
+std::vector<std::pair<int, int>> PairCells(const FillRows& rows) {
+  std::vector<std::pair<int, int>> cells;
+  const auto white = [&](int c, int r) {
+    return r >= 0 && c >= 0 && r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size()) &&
+           rows[r][c] != '*';
+  };
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+      for (auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        if (white(c, r) && !white(c - dc, r - dr) && white(c + dc, r + dr) && !white(c + 2 * dc, r + 2 * dr)) {
+          cells.push_back({c, r});
+          cells.push_back({c + dc, r + dr});
+        }
+      }
+    }
+  }
+  return cells;
+}
+
 // Random words of length n, `count` of them, none in `avoid`.
 std::vector<std::string> RandomWords(int n, int count, std::uint64_t seed,
                                      const std::set<std::string>& avoid) {
@@ -255,10 +275,15 @@ TEST_F(CompleteFillTest, OneWordNeverFillsTwoSlots) {
 
 TEST_F(CompleteFillTest, TheSameSeedGivesTheSameFillAndOtherSeedsOtherFills) {
   const FillRows pattern = {".......", ".......", "...**.*", ".......", "*.**...", ".......", "......."};
-  TieredVocabulary vocabulary = VocabularyFor(RandomSolution(pattern, 3), 0);
-  // A second and a third fill of the same pattern.
+  const FillRows solution = RandomSolution(pattern, 3);
+  TieredVocabulary vocabulary = VocabularyFor(solution, 0);
+  // A second and a third fill of the same pattern, as good as the first:
+  // their two-letter runs hold the first fill's pairs.
   for (std::uint64_t extra : {4, 5}) {
-    const FillRows other = RandomSolution(pattern, extra);
+    FillRows other = RandomSolution(pattern, extra);
+    for (const auto& [c, r] : PairCells(pattern)) {
+      other[r][c] = solution[r][c];
+    }
     for (const FillSlot& slot : FillSlots(other)) {
       vocabulary[slot.length].tiers[0].push_back(SlotLetters(other, slot));
     }
