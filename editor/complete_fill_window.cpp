@@ -1,6 +1,7 @@
 #include "complete_fill_window.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -8,6 +9,7 @@
 
 #include <random>
 
+#include "complete_fill_choice.h"
 #include "complete_fill_texts.h"
 #include "dialogs/dialog_placement.h"
 #include "extraction_host.h"
@@ -55,6 +57,64 @@ IndexCache& SharedIndexCache() {
   return cache;
 }
 
+// The fill with its added black cells drawn on the grid, kept as one change
+// when the user accepts it, else the crossword as it was.
+void KeepIfAccepted(Program& program, const FreeFillResult& result) {
+  const auto lines = program.LayoutLines;
+  const auto definitions = program.Definitions;
+  const FillRows before = GridFillRows(program);
+  ApplyFill(program, result.rows);
+  program.View->RedrawGrid();
+  std::string cells;
+  int listed = 0;
+  for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
+    for (int c = 0; c < static_cast<int>(result.rows[r].size()); ++c) {
+      if (result.rows[r][c] == '*' && before[r][c] != '*' && listed++ < 40) {
+        cells += (cells.empty() ? "" : ", ") + std::to_string(c + 1) + "," + std::to_string(r + 1);
+      }
+    }
+  }
+  if (listed > 40) {
+    cells += ", ...";
+  }
+  const QLocale italian(QLocale::Italian);
+  const std::string text =
+      QString(texts::AddedBlacks)
+          .arg(result.addedBlackCells)
+          .arg(result.blackCells)
+          .arg(result.cellCount)
+          .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
+          .toStdString() +
+      (cells.empty() ? std::string() : " (" + cells + ")") + texts::KeepQuestion;
+  const MessageBox question{text, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
+  if (program.Messages.Show(question) == MessageAnswer::Ok) {
+    program.ToolMode = 0;
+    program.Modified = true;
+    ReloadThroughScratch(program);
+    return;
+  }
+  program.LayoutLines = lines;
+  program.Definitions = definitions;
+  program.View->RedrawGrid();
+}
+
+std::string DescribeGridRuleBreak(const GridRuleBreak& rule) {
+  const std::string cell = std::to_string(rule.col) + "," + std::to_string(rule.row);
+  switch (rule.kind) {
+    case GridRuleBreak::Kind::LongRun:
+      return texts::LongRun + cell;
+    case GridRuleBreak::Kind::LoneCell:
+      return texts::LoneCell + cell;
+    case GridRuleBreak::Kind::Disconnected:
+      return texts::Disconnected + cell;
+    case GridRuleBreak::Kind::BlackBlock:
+      return texts::BlackBlock + cell;
+    case GridRuleBreak::Kind::Asymmetric:
+      return texts::Asymmetric + cell;
+  }
+  return {};
+}
+
 }  // namespace
 
 CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCanvas& canvas,
@@ -96,7 +156,29 @@ CompleteFillOutcome CompleteFillWindow::Run() {
     const std::shared_ptr<const FillIndex> index = SharedIndexCache().For(program_);
     CompleteFillOutcome outcome;
     outcome.conflicts = FindFillConflicts(*index, rows_);
-    if (outcome.conflicts.empty()) {
+    if (settings_.addBlacks) {
+      // A black cell can still cut a slot that has an empty cell.
+      std::erase_if(outcome.conflicts, [&](const FillConflict& conflict) {
+        return (conflict.kind == FillConflict::Kind::NoWordFits ||
+                conflict.kind == FillConflict::Kind::Repeated) &&
+               SlotLetters(rows_, conflict.slot).find('.') != std::string::npos;
+      });
+    }
+    if (outcome.conflicts.empty() && settings_.addBlacks) {
+      FreeFillOptions options;
+      options.fill.seed = settings_.seed;
+      options.fill.timeLimit = settings_.timeLimit;
+      options.fill.cancel = &cancelRequested_;
+      options.blackShare = settings_.blackShare;
+      options.symmetric = settings_.symmetric;
+      options.fill.progress = [this](const FillProgress& progress) {
+        std::lock_guard lock(mutex_);
+        latest_ = progress;
+      };
+      outcome.freeResult = FreeFill(*index, rows_, options);
+      outcome.result.outcome = outcome.freeResult.outcome;
+      outcome.result.rows = outcome.freeResult.rows;
+    } else if (outcome.conflicts.empty()) {
       FillOptions options;
       options.seed = settings_.seed;
       options.timeLimit = settings_.timeLimit;
@@ -178,9 +260,20 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
   }
 }
 
-void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent) {
+void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent, bool symmetric) {
+  if (program.GridCols <= 0 || program.GridRows <= 0) {
+    return;
+  }
   CompleteFillSettings settings;
   settings.seed = std::random_device{}();
+  settings.symmetric = symmetric;
+  CompleteFillChoice choice(parent);
+  if (choice.exec() != QDialog::Accepted) {
+    return;
+  }
+  settings.ask = false;
+  settings.addBlacks = choice.AddBlacks();
+  settings.blackShare = choice.BlackShare();
   RunCompleteFill(program, canvas, parent, settings);
 }
 
@@ -189,8 +282,9 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   if (program.GridCols <= 0 || program.GridRows <= 0) {
     return;
   }
-  const MessageBox confirmation{texts::Confirm, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
-  if (program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
+  const MessageBox confirmation{settings.addBlacks ? texts::ConfirmFree : texts::Confirm, texts::Title,
+                                MessageIcon::None, MessageButtons::OkCancel};
+  if (settings.ask && program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
     return;
   }
   CompleteFillOutcome outcome;
@@ -199,6 +293,10 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     outcome = window.Run();
   }
   const FillResult& result = outcome.result;
+  if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled && settings.addBlacks) {
+    KeepIfAccepted(program, outcome.freeResult);
+    return;
+  }
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled) {
     ApplyFill(program, result.rows);
     program.ToolMode = 0;
@@ -214,6 +312,18 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     for (const auto& conflict : outcome.conflicts) {
       text += "\r" + DescribeFillConflict(program, conflict);
     }
+  } else if (result.outcome == FillOutcome::Impossible && settings.addBlacks) {
+    text = texts::NoLayout;
+    for (const GridRuleBreak& rule : outcome.freeResult.breaks) {
+      text += "\r" + DescribeGridRuleBreak(rule);
+    }
+  } else if (result.outcome == FillOutcome::TimedOut && settings.addBlacks) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
+    text = QString(texts::FreeTimedOut)
+               .arg(seconds)
+               .arg(QLocale(QLocale::Italian).toString(100.0 * settings.blackShare, 'f', 0))
+               .toStdString() +
+           texts::Unchanged;
   } else if (result.outcome == FillOutcome::Impossible) {
     text = texts::Impossible + DescribeFillSlots(program, result.hardest) + texts::Unchanged;
   } else if (result.outcome == FillOutcome::TimedOut) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/fill/complete_fill.h"
+#include "model/fill/free_fill.h"
 #include "model/grid/program.h"
 
 class QLabel;
@@ -30,12 +31,24 @@ namespace editor {
 // best fill so far on the grid, then commits the fill through the scratch
 // file (Modified set, definitions of changed words emptied) or says why
 // there is none and leaves the crossword as it was. Returns when done.
-// A new seed every run.
-void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent);
+// A new seed every run. The question is the dialog of CompleteFillChoice,
+// where the user may also let the fill add black cells (half-turn
+// symmetric when `symmetric`); then the added black cells are shown on the
+// grid and kept only when the user accepts them, as one change.
+void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
+                     bool symmetric = false);
 
 struct CompleteFillSettings {
   std::uint64_t seed = 1;
   std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(30);
+  // Ask before filling with the message of the complete fill; false when
+  // the caller has asked already.
+  bool ask = true;
+  // Black cells added where the words need them, at most blackShare of all
+  // cells.
+  bool addBlacks = false;
+  double blackShare = crossword::DefaultBlackShare;
+  bool symmetric = false;
 };
 
 void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
@@ -45,6 +58,7 @@ void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& ca
 struct CompleteFillOutcome {
   std::vector<crossword::FillConflict> conflicts;  // when not empty, no search was made
   crossword::FillResult result;
+  crossword::FreeFillResult freeResult;  // with addBlacks, instead of result
 };
 
 // The progress window. The index of the program's level is built on the

@@ -119,7 +119,7 @@ void Form1::BuildCommands() {
                {"MenuSaveWMF", "Salva schema su immagine BMP ...", {}, [this] { ExportGridBitmap(); }},
                {nullptr, nullptr, {}, {}},
                {"MenuRiempi", texts::CompleteFillItem, QKeySequence("Ctrl+R"),
-                [this] { RunCompleteFill(program_, *Canvas(), this); }}});
+                [this] { RunCompleteFill(program_, *Canvas(), this, SymmetryOn()); }}});
   platform::AddVocabularyMenu(*utilities, program_);
   AddMenu("&Help", "MenuHelp",
           {{"MenuAiuto", "&Aiuto", QKeySequence(Qt::Key_F1), [this] { Help(); }},
