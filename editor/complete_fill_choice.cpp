@@ -68,6 +68,8 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(add_, &QRadioButton::toggled, this, &CompleteFillChoice::FollowChoice);
   FollowChoice();
+  // The arrow keys move between the two choices from the start.
+  onlyGiven_->setFocus();
   adjustSize();
   dialogs::CentreOnScreen(*this);
 }
