@@ -35,6 +35,8 @@ inline constexpr const char* NoLayout = "Con le caselle nere dello schema non si
 // %1 seconds, %2 the share of black cells allowed, in per cent.
 inline constexpr const char* FreeTimedOut =
     "Tempo scaduto: nessun riempimento trovato in %1 secondi con al massimo il %2% di caselle nere";
+// %1 the share of black cells allowed, in per cent.
+inline constexpr const char* OverBudget = "le caselle nere dello schema sono già più del %1%";
 inline constexpr const char* LongRun = "più di 15 lettere di fila dalla casella ";
 inline constexpr const char* LoneCell = "casella bianca isolata: ";
 inline constexpr const char* Disconnected = "casella bianca staccata dal resto dello schema: ";

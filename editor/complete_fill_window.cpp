@@ -317,6 +317,11 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     for (const GridRuleBreak& rule : outcome.freeResult.breaks) {
       text += "\r" + DescribeGridRuleBreak(rule);
     }
+    if (outcome.freeResult.overBudget) {
+      text += "\r" + QString(texts::OverBudget)
+                         .arg(QLocale(QLocale::Italian).toString(100.0 * settings.blackShare, 'f', 0))
+                         .toStdString();
+    }
   } else if (result.outcome == FillOutcome::TimedOut && settings.addBlacks) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
     text = QString(texts::FreeTimedOut)

@@ -174,6 +174,10 @@ int RunFreeFill(Program& program, const FillIndex& index, std::chrono::steady_cl
       for (const GridRuleBreak& rule : result.breaks) {
         std::fprintf(stderr, "cruciverba riempi: %s\n", DescribeRuleBreak(rule).c_str());
       }
+      if (result.overBudget) {
+        std::fprintf(stderr, "cruciverba riempi: le caselle nere dello schema sono già più del %d%%\n",
+                     parsed.quota);
+      }
       std::fprintf(stderr,
                    "cruciverba riempi: nessuno schema possibile con le caselle nere date (%.2f s); nessun file "
                    "scritto\n",

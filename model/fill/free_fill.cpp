@@ -209,6 +209,7 @@ class FreeFiller {
     const int budget = static_cast<int>(std::floor(options_.blackShare * result.cellCount + 1e-9));
     const int baseBlacks = base->BlackCount();
     if (baseBlacks > budget) {
+      result.overBudget = true;
       return Finish(result);
     }
     // Layouts start with few black cells and allow more each time, a step
@@ -431,7 +432,7 @@ class FreeFiller {
 
   FreeFillResult& Finish(FreeFillResult& result) {
     result.elapsed = Clock::now() - start_;
-    if (result.outcome != FillOutcome::Filled && result.breaks.empty() && !input_.empty()) {
+    if (result.outcome != FillOutcome::Filled && result.breaks.empty() && !result.overBudget && !input_.empty()) {
       result.outcome = cancelled_ ? FillOutcome::Cancelled
                        : Remaining() == Clock::duration::zero() ? FillOutcome::TimedOut
                                                                 : FillOutcome::Impossible;

@@ -63,6 +63,9 @@ struct FreeFillResult {
   // When Impossible because of the input: what the setter's own layout
   // breaks that no added black cell can mend.
   std::vector<GridRuleBreak> breaks;
+  // Impossible because the setter's own black cells are more than the
+  // budget.
+  bool overBudget = false;
   std::chrono::steady_clock::duration elapsed{};
   int layouts = 0;   // black-cell layouts started
   int attempts = 0;  // complete fills tried on them
@@ -79,7 +82,8 @@ struct FreeFillResult {
 // is spent and a new layout starts. Impossible only when the input itself
 // breaks a rule that black cells cannot mend (a 2x2 black block, white
 // cells apart, a lone white cell, a symmetric mirror that holds a letter)
-// or when a letter run is longer than MaxWhiteRun; otherwise the search
+// or when a letter run is longer than MaxWhiteRun, or when the black cells
+// of the input (with their mirrors) are over the budget; otherwise the search
 // runs until filled, cancelled or out of time. The same seed gives the same
 // fill when no time limit is reached.
 FreeFillResult FreeFill(const FillIndex& index, const FillRows& rows, const FreeFillOptions& options);

@@ -173,14 +173,19 @@ def main():
         ]
         square = folder / "square.tvg"
         square.write_bytes(layout_text([".......", ".**....", ".**....", "......."]))
-        for name, options, code, message in bad + [("a black square", ["--nere", "libere"], 2, "quadrato")]:
+        over = folder / "over.tvg"
+        over.write_bytes(layout_text(["*.*.*.*", ".......", "*.*.*.*"]))
+        sources = {"a black square": square, "black cells over the quota": over}
+        bad += [("a black square", ["--nere", "libere"], 2, "quadrato"),
+                ("black cells over the quota", ["--nere", "libere"], 2, "già più del 18%")]
+        for name, options, code, message in bad:
             for output_exists in (False, True):
                 output = folder / "bad-out.tvg"
                 if output_exists:
                     output.write_bytes(b"earlier content")
                 elif output.exists():
                     output.unlink()
-                result = run(square if name == "a black square" else source, output, *options)
+                result = run(sources.get(name, source), output, *options)
                 check(result.returncode == code, f"{name}: exit {result.returncode}, expected {code}")
                 check(message in result.stderr, f"{name}: message {message!r} in {result.stderr!r}")
                 if output_exists:

@@ -199,6 +199,7 @@ TEST(FreeFillTest, ALayoutThatBlackCellsCannotMendIsImpossibleAndSaysWhy) {
     FillRows rows;
     bool symmetric;
     std::vector<GridRuleBreak> breaks;
+    bool overBudget = false;
   };
   const std::vector<Case> cases = {
       {"a black square", {".......", ".**....", ".**....", "......."}, false, {{Kind::BlackBlock, 2, 2}}},
@@ -206,6 +207,7 @@ TEST(FreeFillTest, ALayoutThatBlackCellsCannotMendIsImpossibleAndSaysWhy) {
       {"a lone letter", {"A*.....", "*......", "......."}, false,
        {{Kind::LoneCell, 1, 1}, {Kind::Disconnected, 1, 1}}},
       {"sixteen letters", {"ABABABABABABABAB", "................"}, false, {{Kind::LongRun, 1, 1}}},
+      {"black cells over the budget", {"*.*.*.*", ".......", "*.*.*.*"}, false, {}, true},
   };
   for (const Case& c : cases) {
     FreeFillOptions options;
@@ -214,6 +216,7 @@ TEST(FreeFillTest, ALayoutThatBlackCellsCannotMendIsImpossibleAndSaysWhy) {
     const FreeFillResult result = FreeFill(index, c.rows, options);
     EXPECT_EQ(result.outcome, FillOutcome::Impossible) << c.name;
     EXPECT_EQ(result.breaks, c.breaks) << c.name;
+    EXPECT_EQ(result.overBudget, c.overBudget) << c.name;
     EXPECT_EQ(result.rows, c.rows) << c.name;
     EXPECT_LT(result.elapsed, 1s) << c.name;
   }
