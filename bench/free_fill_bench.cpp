@@ -8,7 +8,8 @@
 // of its own black cells and the score of its fill.
 // FREE_FILL_SECONDS sets the time limit of one fill (10 s by default);
 // FREE_FILL_SYMMETRIC=1 asks for half-turn symmetry; FREE_FILL_PRINT=1 prints
-// every filled grid; FREE_FILL_ATTEMPT_MS sets the first attempt's limit.
+// every filled grid; FREE_FILL_ATTEMPT_DECISIONS sets the first attempts'
+// decisions per slot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -73,8 +74,8 @@ void Free(benchmark::State& state, int cols, int rows) {
   FreeFillOptions options;
   options.fill.timeLimit = TimeLimit();
   options.symmetric = Flag("FREE_FILL_SYMMETRIC");
-  if (const char* attempt = std::getenv("FREE_FILL_ATTEMPT_MS")) {
-    options.attemptLimit = std::chrono::milliseconds(std::atoi(attempt));
+  if (const char* attempt = std::getenv("FREE_FILL_ATTEMPT_DECISIONS")) {
+    options.attemptDecisions = std::atof(attempt);
   }
   double filled = 0;
   double share = 0;

@@ -145,6 +145,10 @@ class Filler {
         result.outcome = FillOutcome::Filled;
         return Finish(result);
       }
+      if (options_.decisionLimit > 0 && result.decisions >= options_.decisionLimit) {
+        stop_ = true;
+        return Finish(result);
+      }
       const int word = ChooseWord(s);
       ++result.decisions;
       PushLevel(s, word);

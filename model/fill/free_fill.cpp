@@ -224,10 +224,10 @@ class FreeFiller {
       }
     }
     ladder.push_back(budget);
-    auto attemptLimit = options_.attemptLimit;
+    double attemptDecisions = options_.attemptDecisions;
     for (std::size_t step = 0; !Stopped(); step = (step + 1) % ladder.size()) {
       if (step == 0 && result.layouts > 0) {
-        attemptLimit += attemptLimit / 2;
+        attemptDecisions += attemptDecisions / 2;
       }
       ++result.layouts;
       const int limit = ladder[std::min(step + 1, ladder.size() - 1)];
@@ -238,9 +238,11 @@ class FreeFiller {
       while (!Stopped()) {
         FillOptions fill = options_.fill;
         fill.seed = random_();
-        fill.timeLimit = std::min(attemptLimit, Remaining());
-        ++result.attempts;
+        fill.timeLimit = Remaining();
         const FillRows rows = layout.ToRows();
+        fill.decisionLimit = std::max<long long>(
+            1, std::llround(attemptDecisions * static_cast<double>(FillSlots(rows).size())));
+        ++result.attempts;
         const FillResult attempt = CompleteFill(index_, rows, fill);
         if (attempt.outcome == FillOutcome::Filled) {
           result.outcome = FillOutcome::Filled;

@@ -47,8 +47,11 @@ struct FreeFillOptions {
   double blackShare = DefaultBlackShare;
   // Black cells in half-turn symmetry.
   bool symmetric = false;
-  // The first attempt on a layout gets this long; later attempts longer.
-  std::chrono::steady_clock::duration attemptLimit = std::chrono::milliseconds(50);
+  // An attempt on a layout gets this many decisions of the complete fill
+  // per slot, those of each later round of layouts half as many again;
+  // counted in decisions rather than time so that a seed gives the same
+  // fill on any machine.
+  double attemptDecisions = 1.0;
 };
 
 struct FreeFillResult {
@@ -85,7 +88,7 @@ struct FreeFillResult {
 // or when a letter run is longer than MaxWhiteRun, or when the black cells
 // of the input (with their mirrors) are over the budget; otherwise the search
 // runs until filled, cancelled or out of time. The same seed gives the same
-// fill when no time limit is reached.
+// fill unless the time limit or the cancel flag ends the search.
 FreeFillResult FreeFill(const FillIndex& index, const FillRows& rows, const FreeFillOptions& options);
 
 // The score (1..100) of the words of a fill, looked up in the program's

@@ -162,7 +162,12 @@ def main():
             if result.returncode == 0:
                 check_free_fill(name, given, output, vocabulary, result.stdout, quota, symmetric)
 
+        # The same seed gives the same fill, however busy the machine.
         source = folder / "free0.tvg"
+        first, second = folder / "seed-a.tvg", folder / "seed-b.tvg"
+        run(source, first, "--nere", "libere", "--seme", 42)
+        run(source, second, "--nere", "libere", "--seme", 42)
+        check(first.exists() and read_grid(first) == read_grid(second), "same seed, same fill")
         bad = [
             ("unknown choice", ["--nere", "tutte"], 1, "caselle nere sconosciute"),
             ("quota out of range", ["--nere", "libere", "--quota", "60"], 1, "quota non valida"),

@@ -263,9 +263,6 @@ TEST(FreeFillTest, TheSameSeedGivesTheSameFill) {
   const FillIndex index = EveryWordIndex("ABC", 5);
   FreeFillOptions options;
   options.fill.timeLimit = 30s;
-  // Attempts that end only when filled or ruled out, so that the load of
-  // the machine cannot change the course of the search.
-  options.attemptLimit = 30s;
   options.fill.seed = 9;
   const FreeFillResult first = FreeFill(index, Empty(13, 10), options);
   const FreeFillResult again = FreeFill(index, Empty(13, 10), options);
@@ -273,6 +270,20 @@ TEST(FreeFillTest, TheSameSeedGivesTheSameFill) {
   EXPECT_EQ(first.rows, again.rows);
   options.fill.seed = 10;
   EXPECT_NE(FreeFill(index, Empty(13, 10), options).rows, first.rows);
+}
+
+TEST(FreeFillTest, ACompleteFillWithADecisionLimitStopsAsTimedOutAfterThatManyDecisions) {
+  const FillIndex index = EveryWordIndex("ABC", 7);
+  FillOptions options;
+  options.timeLimit = 30s;
+  const FillResult unlimited = CompleteFill(index, Empty(7, 7), options);
+  ASSERT_EQ(unlimited.outcome, FillOutcome::Filled);
+  ASSERT_GT(unlimited.decisions, 2);
+  options.decisionLimit = 2;
+  const FillResult limited = CompleteFill(index, Empty(7, 7), options);
+  EXPECT_EQ(limited.outcome, FillOutcome::TimedOut);
+  EXPECT_EQ(limited.decisions, 2);
+  EXPECT_EQ(limited.rows, Empty(7, 7));
 }
 
 }  // namespace
