@@ -3,7 +3,8 @@
 // with --benchmark_repetitions=10 for medians over ten seeds. Counters:
 // filled (1 when the fill completed), black_share (of all cells),
 // added_black, score (mean word score), attempts, rule_breaks (fills that
-// break a layout rule; always 0). The baseline of the same
+// break a layout rule; always 0), common, inflected, proper (the share of
+// the words of those tiers). The baseline of the same
 // run is the complete fill of the model itself (Model/...), with the share
 // of its own black cells and the score of its fill.
 // FREE_FILL_SECONDS sets the time limit of one fill (10 s by default);
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,6 +69,21 @@ void Print(const std::string& title, const FillRows& rows) {
   }
 }
 
+// The share of each tier among the words of one fill, added up over fills.
+void AddTierShares(std::array<double, VocabTierCount>& shares, const std::array<int, VocabTierCount>& counts) {
+  const int words = counts[0] + counts[1] + counts[2] + counts[3];
+  for (int t = 0; t < VocabTierCount && words > 0; ++t) {
+    shares[t] += static_cast<double>(counts[t]) / words;
+  }
+}
+
+// Counters common, inflected, proper: the mean share of those tiers.
+void SetTierCounters(benchmark::State& state, const std::array<double, VocabTierCount>& shares, double fills) {
+  state.counters["common"] = shares[0] / fills;
+  state.counters["inflected"] = shares[1] / fills;
+  state.counters["proper"] = shares[2] / fills;
+}
+
 void Free(benchmark::State& state, int cols, int rows) {
   const Vocabulary& vocabulary = Extended();
   static std::uint64_t nextSeed = 1;
@@ -83,6 +100,7 @@ void Free(benchmark::State& state, int cols, int rows) {
   double score = 0;
   double attempts = 0;
   double broken = 0;
+  std::array<double, VocabTierCount> tiers{};
   for (auto _ : state) {
     options.fill.seed = nextSeed++;
     const FreeFillResult result = FreeFill(*vocabulary.index, empty, options);
@@ -92,6 +110,7 @@ void Free(benchmark::State& state, int cols, int rows) {
       share += result.BlackShare();
       added += result.addedBlackCells;
       broken += FindGridRuleBreaks(result.rows, options.symmetric).empty() ? 0 : 1;
+      AddTierShares(tiers, result.tierCounts);
       score += vocabulary.scores->Average(result.rows);
       if (Flag("FREE_FILL_PRINT")) {
         Print(std::to_string(cols) + "x" + std::to_string(rows) + " seme " + std::to_string(options.fill.seed),
@@ -109,6 +128,7 @@ void Free(benchmark::State& state, int cols, int rows) {
   state.counters["score"] = score / done;
   state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
   state.counters["rule_breaks"] = benchmark::Counter(broken, benchmark::Counter::kAvgIterations);
+  SetTierCounters(state, tiers, done);
 }
 
 void Model(benchmark::State& state, TemplateModel model) {
@@ -118,6 +138,7 @@ void Model(benchmark::State& state, TemplateModel model) {
   options.timeLimit = TimeLimit();
   double filled = 0;
   double score = 0;
+  std::array<double, VocabTierCount> tiers{};
   for (auto _ : state) {
     options.seed = nextSeed++;
     const FillResult result = CompleteFill(*vocabulary.index, model.rows, options);
@@ -125,6 +146,7 @@ void Model(benchmark::State& state, TemplateModel model) {
     if (result.outcome == FillOutcome::Filled) {
       filled += 1;
       score += vocabulary.scores->Average(result.rows);
+      AddTierShares(tiers, result.tierCounts);
     }
     state.ResumeTiming();
   }
@@ -135,6 +157,7 @@ void Model(benchmark::State& state, TemplateModel model) {
   state.counters["filled"] = benchmark::Counter(filled, benchmark::Counter::kAvgIterations);
   state.counters["black_share"] = static_cast<double>(blacks) / (model.Cols() * model.Rows());
   state.counters["score"] = score / (filled > 0 ? filled : 1);
+  SetTierCounters(state, tiers, filled > 0 ? filled : 1);
 }
 
 void RegisterAll() {

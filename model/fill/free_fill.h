@@ -51,7 +51,7 @@ struct FreeFillOptions {
   // per slot, those of each later round of layouts half as many again;
   // counted in decisions rather than time so that a seed gives the same
   // fill on any machine.
-  double attemptDecisions = 1.0;
+  double attemptDecisions = 1.5;
 };
 
 struct FreeFillResult {
