@@ -13,7 +13,11 @@ inline constexpr const char* Confirm =
 inline constexpr const char* Quality = "&Qualità del riempimento:";
 inline constexpr const char* QualityNames[] = {"veloce", "buona", "migliore"};
 inline constexpr const char* Ok = "OK";
-inline constexpr const char* Dismiss = "Annulla";
+inline constexpr const char* ConfirmFree =
+    "Il riempimento completo scrive una lettera in ogni casella vuota e vi aggiunge caselle nere dove "
+    "nessuna buona parola entra, il meno possibile; le lettere e le caselle nere già presenti restano, le "
+    "definizioni delle parole cambiate vengono cancellate. È possibile interromperlo in ogni momento con "
+    "Annulla. Si desidera procedere?";
 inline constexpr const char* Preparing = "Preparazione del vocabolario...";
 // %1 words settled now, %2 words in all, %3 the most settled at once.
 inline constexpr const char* Progress = "Parole sistemate: %1 di %2 (migliore finora: %3)";
@@ -28,6 +32,28 @@ inline constexpr const char* Impossible =
 inline constexpr const char* TimedOut =
     "Tempo scaduto: nessun riempimento completo trovato in %1 secondi (al massimo %2 parole su %3). Le "
     "parole più difficili da riempire: ";
+// %1 black cells added, %2 black cells in all, %3 cells, %4 their share in per cent.
+inline constexpr const char* AddedBlacks = "Caselle nere aggiunte: %1; in tutto %2 caselle nere su %3 (%4%)";
+inline constexpr const char* KeepQuestion = ". Tenere il riempimento?";
+inline constexpr const char* NoLayout = "Con le caselle nere dello schema non si può ottenere uno schema valido:";
+// %1 seconds, %2 the share of black cells allowed, in per cent.
+inline constexpr const char* FreeTimedOut =
+    "Tempo scaduto: nessun riempimento trovato in %1 secondi con al massimo il %2% di caselle nere";
+// %1 the share of black cells allowed, in per cent.
+inline constexpr const char* OverBudget = "le caselle nere dello schema sono già più del %1%";
+inline constexpr const char* LongRun = "più di 15 lettere di fila dalla casella ";
+inline constexpr const char* LoneCell = "casella bianca isolata: ";
+inline constexpr const char* Disconnected = "casella bianca staccata dal resto dello schema: ";
+inline constexpr const char* BlackBlock = "quattro caselle nere in quadrato dalla casella ";
+inline constexpr const char* Asymmetric = "casella nera senza la sua simmetrica: ";
+
+// The question before the fill, with the choice of black cells.
+inline constexpr const char* BlackCells = "Caselle nere:";
+inline constexpr const char* OnlyGiven = "solo quelle dello schema";
+inline constexpr const char* AddWhereNeeded = "aggiungi dove serve";
+inline constexpr const char* Budget = "Al massimo:";
+inline constexpr const char* BudgetSuffix = " % delle caselle";
+
 inline constexpr const char* Unchanged = ". Lo schema resta com'era.";
 
 // After a fill: %1 seconds, %2 the summary of its scores.

@@ -1,9 +1,7 @@
 #include "complete_fill_window.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -11,6 +9,7 @@
 
 #include <random>
 
+#include "complete_fill_choice.h"
 #include "complete_fill_texts.h"
 #include "dialogs/dialog_placement.h"
 #include "extraction_host.h"
@@ -58,39 +57,65 @@ IndexCache& SharedIndexCache() {
   return cache;
 }
 
-}  // namespace
-
-CompleteFillQuestion::CompleteFillQuestion(QWidget* parent) : QDialog(parent), quality_(new QComboBox(this)) {
-  setObjectName("CompleteFillQuestion");
-  setWindowTitle(texts::Title);
-  setModal(true);
-  auto* text = new QLabel(texts::Confirm, this);
-  text->setWordWrap(true);
-  text->setMinimumWidth(420);
-  for (const char* name : texts::QualityNames) {
-    quality_->addItem(name);
+// The fill with its added black cells drawn on the grid, kept as one change
+// when the user accepts it, else the crossword as it was.
+void KeepIfAccepted(Program& program, const FreeFillResult& result) {
+  const auto lines = program.LayoutLines;
+  const auto definitions = program.Definitions;
+  const FillRows before = GridFillRows(program);
+  ApplyFill(program, result.rows);
+  program.View->RedrawGrid();
+  std::string cells;
+  int listed = 0;
+  for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
+    for (int c = 0; c < static_cast<int>(result.rows[r].size()); ++c) {
+      if (result.rows[r][c] == '*' && before[r][c] != '*' && listed++ < 40) {
+        cells += (cells.empty() ? "" : ", ") + std::to_string(c + 1) + "," + std::to_string(r + 1);
+      }
+    }
   }
-  quality_->setObjectName("FillQuality");
-  quality_->setCurrentIndex(static_cast<int>(FillQuality::Good));
-  auto* label = new QLabel(texts::Quality, this);
-  label->setBuddy(quality_);
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(texts::Ok, QDialogButtonBox::AcceptRole);
-  buttons->addButton(texts::Dismiss, QDialogButtonBox::RejectRole);
-  ok->setDefault(true);
-  auto* choice = new QHBoxLayout;
-  choice->addWidget(label);
-  choice->addWidget(quality_);
-  choice->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(text);
-  layout->addLayout(choice);
-  layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  if (listed > 40) {
+    cells += ", ...";
+  }
+  const QLocale italian(QLocale::Italian);
+  const std::string text =
+      QString(texts::AddedBlacks)
+          .arg(result.addedBlackCells)
+          .arg(result.blackCells)
+          .arg(result.cellCount)
+          .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
+          .toStdString() +
+      (cells.empty() ? std::string() : " (" + cells + ")") + texts::KeepQuestion;
+  const MessageBox question{text, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
+  if (program.Messages.Show(question) == MessageAnswer::Ok) {
+    program.ToolMode = crossword::ToolMode::None;
+    program.Modified = true;
+    ReloadThroughScratch(program);
+    return;
+  }
+  program.LayoutLines = lines;
+  program.Definitions = definitions;
+  program.View->RedrawGrid();
 }
 
-FillQuality CompleteFillQuestion::Quality() const { return static_cast<FillQuality>(quality_->currentIndex()); }
+std::string DescribeGridRuleBreak(const GridRuleBreak& rule) {
+  const std::string cell = std::to_string(rule.col) + "," + std::to_string(rule.row);
+  switch (rule.kind) {
+    case GridRuleBreak::Kind::LongRun:
+      return texts::LongRun + cell;
+    case GridRuleBreak::Kind::LoneCell:
+      return texts::LoneCell + cell;
+    case GridRuleBreak::Kind::Disconnected:
+      return texts::Disconnected + cell;
+    case GridRuleBreak::Kind::BlackBlock:
+      return texts::BlackBlock + cell;
+    case GridRuleBreak::Kind::Asymmetric:
+      return texts::Asymmetric + cell;
+  }
+  return {};
+}
+
+}  // namespace
 
 CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCanvas& canvas,
                                        const CompleteFillSettings& settings, QWidget* parent)
@@ -131,7 +156,30 @@ CompleteFillOutcome CompleteFillWindow::Run() {
     const std::shared_ptr<const FillIndex> index = SharedIndexCache().For(program_);
     CompleteFillOutcome outcome;
     outcome.conflicts = FindFillConflicts(*index, rows_);
-    if (outcome.conflicts.empty()) {
+    if (settings_.addBlacks) {
+      // A black cell can still cut a slot that has an empty cell.
+      std::erase_if(outcome.conflicts, [&](const FillConflict& conflict) {
+        return (conflict.kind == FillConflict::Kind::NoWordFits ||
+                conflict.kind == FillConflict::Kind::Repeated) &&
+               SlotLetters(rows_, conflict.slot).find('.') != std::string::npos;
+      });
+    }
+    if (outcome.conflicts.empty() && settings_.addBlacks) {
+      FreeFillOptions options;
+      options.fill.seed = settings_.seed;
+      options.fill.quality = settings_.quality;
+      options.fill.timeLimit = settings_.timeLimit;
+      options.fill.cancel = &cancelRequested_;
+      options.blackShare = settings_.blackShare;
+      options.symmetric = settings_.symmetric;
+      options.fill.progress = [this](const FillProgress& progress) {
+        std::lock_guard lock(mutex_);
+        latest_ = progress;
+      };
+      outcome.freeResult = FreeFill(*index, rows_, options);
+      outcome.result.outcome = outcome.freeResult.outcome;
+      outcome.result.rows = outcome.freeResult.rows;
+    } else if (outcome.conflicts.empty()) {
       FillOptions options;
       options.seed = settings_.seed;
       options.quality = settings_.quality;
@@ -214,20 +262,21 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
   }
 }
 
-void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent) {
+void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent, bool symmetric) {
   if (program.GridCols <= 0 || program.GridRows <= 0) {
-    return;
-  }
-  CompleteFillQuestion question(parent);
-  question.adjustSize();
-  dialogs::CentreOnScreen(question);
-  if (question.exec() != QDialog::Accepted) {
     return;
   }
   CompleteFillSettings settings;
   settings.seed = std::random_device{}();
-  settings.quality = question.Quality();
-  settings.asked = true;
+  settings.symmetric = symmetric;
+  CompleteFillChoice choice(parent);
+  if (choice.exec() != QDialog::Accepted) {
+    return;
+  }
+  settings.ask = false;
+  settings.quality = choice.Quality();
+  settings.addBlacks = choice.AddBlacks();
+  settings.blackShare = choice.BlackShare();
   RunCompleteFill(program, canvas, parent, settings);
 }
 
@@ -236,8 +285,9 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   if (program.GridCols <= 0 || program.GridRows <= 0) {
     return;
   }
-  const MessageBox confirmation{texts::Confirm, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
-  if (!settings.asked && program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
+  const MessageBox confirmation{settings.addBlacks ? texts::ConfirmFree : texts::Confirm, texts::Title,
+                                MessageIcon::None, MessageButtons::OkCancel};
+  if (settings.ask && program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
     return;
   }
   CompleteFillOutcome outcome;
@@ -246,6 +296,10 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     outcome = window.Run();
   }
   const FillResult& result = outcome.result;
+  if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled && settings.addBlacks) {
+    KeepIfAccepted(program, outcome.freeResult);
+    return;
+  }
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled) {
     ApplyFill(program, result.rows);
     program.ToolMode = crossword::ToolMode::None;
@@ -266,6 +320,23 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     for (const auto& conflict : outcome.conflicts) {
       text += "\r" + DescribeFillConflict(program, conflict);
     }
+  } else if (result.outcome == FillOutcome::Impossible && settings.addBlacks) {
+    text = texts::NoLayout;
+    for (const GridRuleBreak& rule : outcome.freeResult.breaks) {
+      text += "\r" + DescribeGridRuleBreak(rule);
+    }
+    if (outcome.freeResult.overBudget) {
+      text += "\r" + QString(texts::OverBudget)
+                         .arg(QLocale(QLocale::Italian).toString(100.0 * settings.blackShare, 'f', 0))
+                         .toStdString();
+    }
+  } else if (result.outcome == FillOutcome::TimedOut && settings.addBlacks) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
+    text = QString(texts::FreeTimedOut)
+               .arg(seconds)
+               .arg(QLocale(QLocale::Italian).toString(100.0 * settings.blackShare, 'f', 0))
+               .toStdString() +
+           texts::Unchanged;
   } else if (result.outcome == FillOutcome::Impossible) {
     text = texts::Impossible + DescribeFillSlots(program, result.hardest) + texts::Unchanged;
   } else if (result.outcome == FillOutcome::TimedOut) {

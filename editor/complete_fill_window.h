@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "model/fill/complete_fill.h"
+#include "model/fill/free_fill.h"
 #include "model/grid/program.h"
 
-class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -33,28 +33,25 @@ namespace editor {
 // file (Modified set, definitions of changed words emptied) or says why
 // there is none and leaves the crossword as it was; a fill ends with its
 // average score and weakest words. Returns when done. A new seed every run.
-void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent);
+// The question is the dialog of CompleteFillChoice, with the quality and
+// whether the fill may add black cells (half-turn symmetric when
+// `symmetric`); then the added black cells are shown on the grid and kept
+// only when the user accepts them, as one change.
+void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
+                     bool symmetric = false);
 
 struct CompleteFillSettings {
   std::uint64_t seed = 1;
   std::chrono::steady_clock::duration timeLimit = std::chrono::seconds(30);
   crossword::FillQuality quality = crossword::FillQuality::Good;
-  // False: the question is asked through the program's message port, with
-  // no choice; true: already answered (the quality above).
-  bool asked = false;
-};
-
-// The question before a fill: the text of complete_fill_texts::Confirm, the
-// quality (the default "buona"), OK and Annulla.
-class CompleteFillQuestion : public QDialog {
-  Q_OBJECT
- public:
-  explicit CompleteFillQuestion(QWidget* parent);
-  crossword::FillQuality Quality() const;
-  QComboBox* QualityBox() const { return quality_; }
-
- private:
-  QComboBox* quality_;
+  // Ask before filling with the message of the complete fill; false when
+  // the caller has asked already.
+  bool ask = true;
+  // Black cells added where the words need them, at most blackShare of all
+  // cells.
+  bool addBlacks = false;
+  double blackShare = crossword::DefaultBlackShare;
+  bool symmetric = false;
 };
 
 void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
@@ -64,6 +61,7 @@ void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& ca
 struct CompleteFillOutcome {
   std::vector<crossword::FillConflict> conflicts;  // when not empty, no search was made
   crossword::FillResult result;
+  crossword::FreeFillResult freeResult;  // with addBlacks, instead of result
 };
 
 // The progress window. The index of the program's level is built on the

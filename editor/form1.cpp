@@ -199,7 +199,7 @@ void Form1::BuildCommands() {
        .name = "MenuRiempi",
        .caption = texts::CompleteFillItem,
        .shortcuts = "Ctrl+R",
-       .run = [this] { RunCompleteFill(program_, *Canvas(), this); }},
+       .run = [this] { RunCompleteFill(program_, *Canvas(), this, SymmetryOn()); }},
       {.menu = UtilitiesMenu, .name = "MenuArchivio", .caption = texts::ArchiveItem, .run = [this] { dialogs::ShowDefinitionArchive(program_, this); }},
       {.menu = HelpMenu, .name = "MenuAiuto", .caption = "&Aiuto", .shortcuts = "F1", .run = [this] { Help(); }},
       {.menu = HelpMenu},

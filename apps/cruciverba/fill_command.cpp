@@ -1,4 +1,5 @@
 // cruciverba riempi: fills a layout file with words of the vocabulary.
+// With --nere libere it adds black cells where the words need them.
 // Exit codes: 0 filled, 1 bad input, 2 no fill exists, 3 time ran out.
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "model/fill/complete_fill.h"
 #include "model/fill/complete_fill_layout.h"
 #include "model/fill/fill_index.h"
+#include "model/fill/free_fill.h"
 #include "model/files/layout_file.h"
 #include "model/grid/new_crossword.h"
 #include "model/grid/program.h"
@@ -31,7 +33,8 @@ constexpr int ExitImpossible = 2;
 constexpr int ExitTimedOut = 3;
 constexpr const char* Usage =
     "Uso: cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] "
-    "[--qualita veloce|buona|migliore] [--seme N] [--tempo SECONDI]\n";
+    "[--qualita veloce|buona|migliore] [--seme N] [--tempo SECONDI] [--nere schema|libere] "
+    "[--quota PERCENTO] [--simmetria]\n";
 
 
 struct Arguments {
@@ -41,6 +44,12 @@ struct Arguments {
   FillQuality quality = FillQuality::Good;
   std::uint64_t seed = std::random_device{}();
   double seconds = 30;
+  // "libere": black cells go where the words need them, at most `quota`
+  // percent of all cells.
+  bool freeBlacks = false;
+  int quota = 18;
+  bool quotaGiven = false;
+  bool symmetric = false;  // the added black cells in half-turn symmetry
 };
 
 int BadInput(const std::string& text) {
@@ -61,7 +70,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
   std::vector<std::string> files;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
-    if (argument == "--livello" || argument == "--qualita" || argument == "--seme" || argument == "--tempo") {
+    if (argument == "--livello" || argument == "--qualita" || argument == "--seme" || argument == "--tempo" ||
+        argument == "--nere" || argument == "--quota") {
       if (k + 1 == arguments.size()) {
         error = argument + " vuole un valore";
         return std::nullopt;
@@ -85,6 +95,20 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
           error = "qualità sconosciuta: " + value + " (veloce, buona o migliore)";
           return std::nullopt;
         }
+      } else if (argument == "--nere") {
+        if (value != "schema" && value != "libere") {
+          error = "caselle nere sconosciute: " + value + " (schema o libere)";
+          return std::nullopt;
+        }
+        parsed.freeBlacks = value == "libere";
+      } else if (argument == "--quota") {
+        const auto quota = Number(value);
+        if (!quota || *quota > 50) {
+          error = "quota non valida: " + value + " (da 0 a 50 per cento)";
+          return std::nullopt;
+        }
+        parsed.quota = static_cast<int>(*quota);
+        parsed.quotaGiven = true;
       } else if (argument == "--seme") {
         const auto seed = Number(value);
         if (!seed) {
@@ -100,12 +124,18 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
         }
         parsed.seconds = static_cast<double>(*seconds);
       }
+    } else if (argument == "--simmetria") {
+      parsed.symmetric = true;
     } else if (argument.starts_with("--")) {
       error = "opzione sconosciuta: " + argument;
       return std::nullopt;
     } else {
       files.push_back(argument);
     }
+  }
+  if ((parsed.quotaGiven || parsed.symmetric) && !parsed.freeBlacks) {
+    error = std::string(parsed.quotaGiven ? "--quota" : "--simmetria") + " vale solo con --nere libere";
+    return std::nullopt;
   }
   if (files.size() != 2) {
     error = "servono il file del modello e quello di uscita";
@@ -118,6 +148,76 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
 
 double Seconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
+}
+
+
+std::string DescribeRuleBreak(const GridRuleBreak& rule) {
+  const std::string cell = " (" + std::to_string(rule.col) + "," + std::to_string(rule.row) + ")";
+  switch (rule.kind) {
+    case GridRuleBreak::Kind::LongRun:
+      return "più di 15 lettere di fila dalla casella" + cell;
+    case GridRuleBreak::Kind::LoneCell:
+      return "casella bianca isolata" + cell;
+    case GridRuleBreak::Kind::Disconnected:
+      return "casella bianca staccata dal resto dello schema" + cell;
+    case GridRuleBreak::Kind::BlackBlock:
+      return "quattro caselle nere in quadrato dalla casella" + cell;
+    case GridRuleBreak::Kind::Asymmetric:
+      return "casella nera senza la sua simmetrica" + cell;
+  }
+  return {};
+}
+
+// The fill that adds black cells where the words need them. Exit codes as
+// for the fill of the layout alone.
+int RunFreeFill(Program& program, const FillIndex& index, std::chrono::steady_clock::duration indexTime,
+                const FillRows& rows, const FillOptions& fill, const Arguments& parsed) {
+  FreeFillOptions options;
+  options.fill = fill;
+  options.blackShare = parsed.quota / 100.0;
+  options.symmetric = parsed.symmetric;
+  const FreeFillResult result = FreeFill(index, rows, options);
+  switch (result.outcome) {
+    case FillOutcome::Filled:
+      break;
+    case FillOutcome::Impossible:
+      for (const GridRuleBreak& rule : result.breaks) {
+        std::fprintf(stderr, "cruciverba riempi: %s\n", DescribeRuleBreak(rule).c_str());
+      }
+      if (result.overBudget) {
+        std::fprintf(stderr, "cruciverba riempi: le caselle nere dello schema sono già più del %d%%\n",
+                     parsed.quota);
+      }
+      std::fprintf(stderr,
+                   "cruciverba riempi: nessuno schema possibile con le caselle nere date (%.2f s); nessun file "
+                   "scritto\n",
+                   Seconds(result.elapsed));
+      return ExitImpossible;
+    case FillOutcome::TimedOut:
+    case FillOutcome::Cancelled:
+      std::fprintf(stderr,
+                   "cruciverba riempi: tempo scaduto dopo %.0f s senza uno schema entro il %d%% di caselle nere "
+                   "(%d schemi provati); nessun file scritto\n",
+                   parsed.seconds, parsed.quota, result.layouts);
+      return ExitTimedOut;
+  }
+  ApplyFill(program, result.rows);
+  program.LayoutLines[2] = program.LayoutLines[2].substr(0, HeaderLabelWidth) + TodayDate();
+  RebuildDerivedArrays(program);
+  if (!SaveCrossword(program, parsed.output)) {
+    return BadInput("impossibile scrivere " + parsed.output.string());
+  }
+  const auto& tiers = result.tierCounts;
+  const FillWordScores scores(program);
+  std::printf(
+      "Riempito in %.2f s (vocabolario in %.2f s, seme %llu): %d parole, %d comuni, %d flessioni, %d nomi "
+      "propri, %d rare; punteggio medio %.1f\n"
+      "Caselle nere: %d su %d (%.1f%%), %d aggiunte\n",
+      Seconds(result.elapsed), Seconds(indexTime), static_cast<unsigned long long>(parsed.seed),
+      tiers[0] + tiers[1] + tiers[2] + tiers[3], tiers[0], tiers[1], tiers[2], tiers[3],
+      scores.Average(result.rows), result.blackCells, result.cellCount, 100.0 * result.BlackShare(),
+      result.addedBlackCells);
+  return ExitDone;
 }
 
 }  // namespace
@@ -154,7 +254,14 @@ int RunFill(const std::vector<std::string>& arguments) {
   const auto indexTime = std::chrono::steady_clock::now() - indexStart;
 
   const FillRows rows = GridFillRows(program);
-  const auto conflicts = FindFillConflicts(index, rows);
+  auto conflicts = FindFillConflicts(index, rows);
+  if (parsed->freeBlacks) {
+    // A black cell can still cut a slot that has an empty cell.
+    std::erase_if(conflicts, [&](const FillConflict& conflict) {
+      return (conflict.kind == FillConflict::Kind::NoWordFits || conflict.kind == FillConflict::Kind::Repeated) &&
+             SlotLetters(rows, conflict.slot).find('.') != std::string::npos;
+    });
+  }
   if (!conflicts.empty()) {
     for (const auto& conflict : conflicts) {
       std::fprintf(stderr, "cruciverba riempi: %s\n", DescribeFillConflict(program, conflict).c_str());
@@ -167,6 +274,9 @@ int RunFill(const std::vector<std::string>& arguments) {
   options.quality = parsed->quality;
   options.timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(parsed->seconds));
+  if (parsed->freeBlacks) {
+    return RunFreeFill(program, index, indexTime, rows, options, *parsed);
+  }
   const FillResult result = CompleteFill(index, rows, options);
   switch (result.outcome) {
     case FillOutcome::Filled:

@@ -241,6 +241,9 @@ class Filler {
         alive = false;
       } else if (found_ && bound <= bestTotal_) {
         alive = false;  // nothing below this state beats the best fill
+      } else if (options_.decisionLimit > 0 && decisions_ >= options_.decisionLimit) {
+        stop_ = true;  // bounded by decisions, not time: a seed gives the same fill anywhere
+        return Finish(result);
       } else {
         const int word = ChooseWord(s);
         ++decisions_;

@@ -75,6 +75,9 @@ struct FillOptions {
   // at the start; may be empty.
   std::function<void(const FillProgress&)> progress;
   std::chrono::steady_clock::duration progressEvery = std::chrono::milliseconds(50);
+  // Above 0: the fill stops as timed out after this many decisions, so a
+  // short attempt ends at the same point however busy the machine is.
+  long long decisionLimit = 0;
 };
 
 enum class FillOutcome {

@@ -1,4 +1,5 @@
 #include "editor/complete_fill_window.h"
+#include "editor/complete_fill_choice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -195,11 +196,11 @@ TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTh
 class CompleteFillQuestionTest : public CompleteFillWindowTest {
  protected:
   // Runs the command; `answer` acts on the question once it is shown.
-  void RunAnswering(const std::function<void(CompleteFillQuestion&)>& answer) {
+  void RunAnswering(const std::function<void(CompleteFillChoice&)>& answer) {
     bool seen = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-      auto* question = qobject_cast<CompleteFillQuestion*>(QApplication::activeModalWidget());
+      auto* question = qobject_cast<CompleteFillChoice*>(QApplication::activeModalWidget());
       if (question != nullptr && !seen) {
         seen = true;
         answer(*question);
@@ -216,7 +217,7 @@ TEST_F(CompleteFillQuestionTest, OffersTheThreeQualitiesWithBuonaFirstAndAnnulla
   UseThreeLetterWords({"ORA", "ERA", "ARE"});
   PutRows({"...", "***", "..."});
   const auto before = program.LayoutLines;
-  RunAnswering([](CompleteFillQuestion& question) {
+  RunAnswering([](CompleteFillChoice& question) {
     EXPECT_EQ(question.windowTitle(), "Riempimento completo");
     QComboBox* box = question.QualityBox();
     ASSERT_EQ(box->count(), 3);
@@ -242,7 +243,7 @@ TEST_F(CompleteFillQuestionTest, OkAtEveryQualityFillsAndReportsTheScores) {
     PutRows({"...", "***", "..."});
     port.shown.clear();
     port.answers = {MessageAnswer::Ok};
-    RunAnswering([quality](CompleteFillQuestion& question) {
+    RunAnswering([quality](CompleteFillChoice& question) {
       question.QualityBox()->setCurrentIndex(quality);
       question.accept();
     });

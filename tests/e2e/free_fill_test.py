@@ -1,0 +1,69 @@
+"""The complete fill that adds its own black cells, as a user runs it in the
+editor: Ctrl+R on an empty 9 x 9 grid, "aggiungi dove serve" picked with
+the arrow key, OK, the added black cells shown and kept with OK; the saved
+file holds a filled grid with black cells, and one Ctrl+Z gives the empty
+grid back."""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from desktop import Desktop, wait_for  # noqa: E402
+from layouts import layout, read_layout  # noqa: E402
+
+BIN_DIR = os.environ["BIN_DIR"]
+
+
+def letters(path):
+    _, _, grid = read_layout(path)
+    return ["".join(letter for letter, _ in row) for row in grid]
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="cruciverba-e2e-")
+    crossword = os.path.join(folder, "vuoto.tvg")
+    with open(crossword, "wb") as out:
+        out.write(layout(9, 9, [".." * 9] * 9))
+    empty = letters(crossword)
+    desktop = Desktop(window_manager=True)
+    desktop.start()
+    try:
+        desktop.launch([os.path.join(BIN_DIR, "quadrivo"), crossword], cwd=folder)
+        wait_for("the editor's window", lambda: desktop.windows_named("^Quadrivo - Cruciverba 9x9"), timeout=60)
+        desktop.key("ctrl+r")
+        wait_for("the fill's question", lambda: desktop.windows_named("^Riempimento completo$"))
+        time.sleep(0.5)
+        desktop.key("Right")
+        desktop.key("Return")
+        # The fill of an empty 9 x 9 takes well under a second; then the
+        # added black cells are shown with their question.
+        time.sleep(8)
+        wait_for("the question on the added black cells", lambda: desktop.windows_named("^Riempimento completo$"))
+        desktop.key("Return")
+
+        def saved():
+            if desktop.windows_named("^Riempimento completo$"):
+                return False
+            desktop.key("ctrl+s")
+            return letters(crossword) != empty
+
+        wait_for("the filled crossword saved", saved, timeout=60, every=0.5)
+        full = letters(crossword)
+        blacks = sum(row.count("*") for row in full)
+        assert 0 < blacks <= 14, full
+        assert all(ch == "*" or "A" <= ch <= "Z" for row in full for ch in row), full
+
+        desktop.key("ctrl+z")
+        desktop.key("ctrl+s")
+        wait_for("the empty grid back", lambda: letters(crossword) == empty, timeout=20)
+        print("free fill kept and undone in one step:", full)
+    finally:
+        desktop.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
