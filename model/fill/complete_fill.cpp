@@ -242,7 +242,9 @@ class Filler {
       } else if (found_ && bound <= bestTotal_) {
         alive = false;  // nothing below this state beats the best fill
       } else if (options_.decisionLimit > 0 && decisions_ >= options_.decisionLimit) {
-        stop_ = true;  // bounded by decisions, not time: a seed gives the same fill anywhere
+        // Bounded by decisions, not time: a seed gives the same fill anywhere.
+        stop_ = true;
+        result.outcome = FillOutcome::TimedOut;
         return Finish(result);
       } else {
         const int word = ChooseWord(s);

@@ -80,6 +80,9 @@ def main():
         desktop.key("ctrl+r")
         wait_for("the fill's question", lambda: desktop.windows_named("^Riempimento completo$"))
         desktop.key("Return")
+        # A fill ends with its scores; Return closes the report.
+        wait_for("the fill's report", lambda: desktop.windows_named("^Riempimento eseguito$"), timeout=90)
+        desktop.key("Return")
 
         def filled():
             if desktop.windows_named("^Riempimento completo$"):
