@@ -19,8 +19,9 @@ inline constexpr const char* ConfirmFree =
     "definizioni delle parole cambiate vengono cancellate. È possibile interromperlo in ogni momento con "
     "Annulla. Si desidera procedere?";
 inline constexpr const char* Preparing = "Preparazione del vocabolario...";
-// %1 words settled now, %2 words in all, %3 the most settled at once.
-inline constexpr const char* Progress = "Parole sistemate: %1 di %2 (migliore finora: %3)";
+// %1 the most words settled at once so far (what the bar and the grid
+// show), %2 words in all.
+inline constexpr const char* Progress = "Parole sistemate: %1 di %2";
 inline constexpr const char* Stopping = "Interruzione in corso...";
 inline constexpr const char* Cancel = "&Annulla";
 
@@ -55,6 +56,8 @@ inline constexpr const char* Budget = "Al massimo:";
 inline constexpr const char* BudgetSuffix = " % delle caselle";
 
 inline constexpr const char* Unchanged = ". Lo schema resta com'era.";
+inline constexpr const char* NothingToFill =
+    "Lo schema non ha caselle vuote: non c'è nulla da riempire. Le parole già scritte restano come sono.";
 
 // After a fill: %1 seconds, %2 the summary of its scores.
 inline constexpr const char* DoneTitle = "Riempimento eseguito";

@@ -115,6 +115,18 @@ std::string DescribeGridRuleBreak(const GridRuleBreak& rule) {
   return {};
 }
 
+// A grid without an empty cell leaves the fill nothing to do: said, and
+// nothing asked.
+bool TellIfNothingToFill(Program& program) {
+  for (const std::string& row : GridFillRows(program)) {
+    if (row.find('.') != std::string::npos) {
+      return false;
+    }
+  }
+  program.Messages.Show({texts::NothingToFill, texts::Title, MessageIcon::None, MessageButtons::Ok});
+  return true;
+}
+
 }  // namespace
 
 CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCanvas& canvas,
@@ -221,10 +233,8 @@ void CompleteFillWindow::Poll() {
   if (progress && !cancelRequested_) {
     bar_->setRange(0, std::max(1, progress->slotCount));
     bar_->setValue(progress->bestFilled);
-    label_->setText(QString(texts::Progress)
-                        .arg(progress->slotsFilled)
-                        .arg(progress->slotCount)
-                        .arg(progress->bestFilled));
+    // One measure in the text, the bar and the grid: the best so far.
+    label_->setText(QString(texts::Progress).arg(progress->bestFilled).arg(progress->slotCount));
     ShowBest(progress->best);
   }
   if (finished_) {
@@ -263,7 +273,7 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
 }
 
 void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent, bool symmetric) {
-  if (program.GridCols <= 0 || program.GridRows <= 0) {
+  if (program.GridCols <= 0 || program.GridRows <= 0 || TellIfNothingToFill(program)) {
     return;
   }
   CompleteFillSettings settings;
@@ -282,7 +292,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
 
 void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
                      const CompleteFillSettings& settings) {
-  if (program.GridCols <= 0 || program.GridRows <= 0) {
+  if (program.GridCols <= 0 || program.GridRows <= 0 || TellIfNothingToFill(program)) {
     return;
   }
   const MessageBox confirmation{settings.addBlacks ? texts::ConfirmFree : texts::Confirm, texts::Title,

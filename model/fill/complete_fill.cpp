@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <random>
+#include <tuple>
 
 #include "model/base/capacity.h"
 #include "model/fill/letter_pairs.h"
@@ -151,10 +152,19 @@ class Filler {
         best_(std::move(carry.best)),
         start_(start) {
     cols_ = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    // A complete word is the setter's choice, whatever the vocabulary says:
+    // only runs with an empty cell are searched.
+    const auto given = [&rows](const FillSlot& slot) {
+      return SlotLetters(rows, slot).find('.') == std::string::npos;
+    };
     slots_ = FillSlots(rows);
+    std::vector<FillSlot> givenSlots;
+    std::copy_if(slots_.begin(), slots_.end(), std::back_inserter(givenSlots), given);
+    std::erase_if(slots_, given);
     wordSlots_ = static_cast<int>(slots_.size());
     if (index.Count(2) > 0) {
-      const std::vector<FillSlot> pairs = Runs(rows, 2, 2);
+      std::vector<FillSlot> pairs = Runs(rows, 2, 2);
+      std::erase_if(pairs, given);
       slots_.insert(slots_.end(), pairs.begin(), pairs.end());
     }
     decisions_ = carry.decisions;
@@ -203,6 +213,26 @@ class Filler {
     sameLength_.resize(MaxWordLength + 1);
     for (int s = 0; s < wordSlots_; ++s) {
       sameLength_[slots_[s].length].push_back(s);
+    }
+    // No word twice: a given word is not offered again. One the vocabulary
+    // knows counts in the fill's scores.
+    for (const FillSlot& slot : givenSlots) {
+      const std::string word = SlotLetters(rows, slot);
+      const int n = slot.length;
+      for (int i = 0; i < index.Count(n); ++i) {
+        if (index.Word(n, i) != word) {
+          continue;
+        }
+        givenWords_.push_back({slot, i});
+        for (const int s : sameLength_[n]) {
+          const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+          if ((bits_[s][i / 64] & bit) != 0) {
+            bits_[s][i / 64] &= ~bit;
+            --state_[s].count;
+          }
+        }
+        break;
+      }
     }
   }
 
@@ -812,9 +842,18 @@ class Filler {
         result.belowFloor += score < FillFloorScore ? 1 : 0;
         words.push_back({slots_[s], std::string(index_.Word(n, word)), score});
       }
+      for (const auto& [slot, word] : givenWords_) {
+        ++result.tierCounts[index_.TierOf(slot.length, word)];
+        const int score = index_.ScoreOf(slot.length, word);
+        total += score;
+        words.push_back({slot, std::string(index_.Word(slot.length, word)), score});
+      }
       result.averageScore = words.empty() ? 0 : static_cast<double>(total) / static_cast<double>(words.size());
-      std::stable_sort(words.begin(), words.end(),
-                       [](const FillWord& a, const FillWord& b) { return a.score < b.score; });
+      // Weakest first; words of one score in reading order.
+      std::sort(words.begin(), words.end(), [](const FillWord& a, const FillWord& b) {
+        return std::tie(a.score, a.slot.row, a.slot.col, a.slot.dir) <
+               std::tie(b.score, b.slot.row, b.slot.col, b.slot.dir);
+      });
       words.resize(std::min<std::size_t>(words.size(), 3));
       result.weakest = std::move(words);
       result.best.slotsFilled = result.best.bestFilled = wordSlots_;
@@ -877,6 +916,8 @@ class Filler {
   int bestSettled_ = 0;
   FillRows best_;
   long long decisions_ = 0;
+  // The complete words of the grid the vocabulary knows, with their index.
+  std::vector<std::pair<FillSlot, int>> givenWords_;
   int restarts_ = 0;
   bool found_ = false;
   bool improveTimeUp_ = false;
@@ -936,11 +977,13 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
         }
       }
     }
-    if (std::all_of(fits.begin(), fits.end(), [](std::uint64_t w) { return w == 0; })) {
+    const bool whole = letters.find('.') == std::string::npos;
+    // A complete word is the setter's, whatever the vocabulary says.
+    if (!whole && std::all_of(fits.begin(), fits.end(), [](std::uint64_t w) { return w == 0; })) {
       conflicts.push_back({FillConflict::Kind::NoWordFits, slot});
       continue;
     }
-    if (letters.find('.') == std::string::npos) {
+    if (whole) {
       const auto same = std::find_if(complete.begin(), complete.end(),
                                      [&](const auto& entry) { return entry.first == letters; });
       if (same != complete.end()) {

@@ -36,8 +36,10 @@ std::vector<FillSlot> FillSlots(const FillRows& rows);
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot);
 
 // What makes a grid unfit to be filled before any search: a character other
-// than "*", "." or "A"-"Z", rows of unequal length, a slot whose placed
-// letters fit no word of the index, or one complete word placed twice.
+// than "*", "." or "A"-"Z", rows of unequal length, a slot with an empty
+// cell whose placed letters fit no word of the index, or one complete word
+// placed twice. A complete word is the setter's: the vocabulary need not
+// know it, and the fill keeps it.
 struct FillConflict {
   enum class Kind { BadCharacter, RaggedRows, NoWordFits, Repeated } kind;
   FillSlot slot;  // for NoWordFits and Repeated (the second of the two)

@@ -166,7 +166,7 @@ def main():
             ("missing file", None, [], 1, "non trovato"),
             ("size out of range", layout_text(["...."] * 3, "30x03"), [], 1, "Formato del file non valido"),
             ("a grid line cut short", layout_text(["...", "...", "..."])[:-8], [], 1, "danneggiato"),
-            ("letters no word fits", layout_text(["QQQQ", "....", "....", "...."]), [], 1, "nessuna parola"),
+            ("letters no word fits", layout_text(["QQQ.", "....", "....", "...."]), [], 1, "nessuna parola"),
             ("a word placed twice", layout_text(["CASA", "****", "CASA"]), [], 1, "ripetuta"),
             ("unknown level", layout_text(["..."] * 3), ["--livello", "tutto"], 1, "livello sconosciuto"),
             ("unknown quality", layout_text(["..."] * 3), ["--qualita", "ottima"], 1, "qualità sconosciuta"),

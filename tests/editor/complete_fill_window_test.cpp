@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -130,15 +131,37 @@ TEST_F(CompleteFillWindowTest, WithoutAFillTheMessageNamesTheHardestWordsAndTheG
 
 TEST_F(CompleteFillWindowTest, LettersThatFitNoWordAreReportedBeforeAnySearch) {
   UseThreeLetterWords({"ORA", "ERA", "ARE"});
-  PutRows({"XYZ", "***", "..."});
+  PutRows({"XY.", "***", "..."});
   port.answers = {MessageAnswer::Ok};
   RunCompleteFill(program, canvas, nullptr, settings);
   ASSERT_EQ(port.shown.size(), 2u);
   EXPECT_EQ(
       port.shown[1].text,
       "Lo schema non si può riempire con le lettere già presenti:\rnessuna parola del vocabolario per il "
-      "1 orizzontale (1,1): 'XYZ'");
+      "1 orizzontale (1,1): 'XY.'");
   EXPECT_FALSE(program.Modified);
+}
+
+// A complete word is the setter's choice: kept, whatever the vocabulary
+// says; a grid with nothing left to fill says so and asks nothing.
+TEST_F(CompleteFillWindowTest, CompleteWordsStayAsTheyAreAndAFullGridIsToldSo) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE"});
+  PutRows({"ONU", "***", "..."});
+  port.answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+  RunCompleteFill(program, canvas, nullptr, settings);
+  ASSERT_EQ(port.shown.size(), 2u);
+  EXPECT_EQ(port.shown[1].title, "Riempimento eseguito");
+  const FillRows filled = GridFillRows(program);
+  EXPECT_EQ(filled[0], "ONU");
+  EXPECT_EQ(filled[2].find('.'), std::string::npos);
+
+  port.shown.clear();
+  const auto before = program.LayoutLines;
+  RunCompleteFill(program, canvas, nullptr, settings);
+  ASSERT_EQ(port.shown.size(), 1u) << "no question";
+  EXPECT_EQ(port.shown[0].text,
+            "Lo schema non ha caselle vuote: non c'è nulla da riempire. Le parole già scritte restano come sono.");
+  EXPECT_EQ(program.LayoutLines, before);
 }
 
 // Random seven-letter words: the all-white 7x7 grid has almost surely no
@@ -163,6 +186,7 @@ TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTh
   port.answers = {MessageAnswer::Ok};
 
   QString progressSeen;
+  bool barMatchesText = true;
   bool gridShowedLetters = false;
   int ticks = 0;
   QTimer driver;
@@ -173,6 +197,11 @@ TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTh
       return;
     }
     progressSeen = window->ProgressText();
+    if (const auto* bar = window->findChild<QProgressBar*>(); bar != nullptr && bar->maximum() > 1) {
+      // One measure: the text says what the bar shows.
+      barMatchesText = barMatchesText &&
+                       progressSeen == QString("Parole sistemate: %1 di %2").arg(bar->value()).arg(bar->maximum());
+    }
     gridShowedLetters = gridShowedLetters || canvas.Image() != blank;
     if (progressSeen.startsWith("Parole sistemate") && gridShowedLetters) {
       QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
@@ -185,6 +214,7 @@ TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTh
 
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "Annulla stopped the fill";
   EXPECT_TRUE(progressSeen.startsWith("Parole sistemate: ")) << progressSeen.toStdString();
+  EXPECT_TRUE(barMatchesText) << progressSeen.toStdString();
   EXPECT_TRUE(gridShowedLetters) << "the best fill so far was drawn while the window was open";
   EXPECT_GT(ticks, 2) << "the event loop kept running";
   EXPECT_EQ(port.shown.size(), 1u) << "Annulla asks nothing more";

@@ -397,7 +397,7 @@ TEST_F(CompleteFillTest, LettersThatNoWordFitsOrAWordPlacedTwiceAreConflicts) {
   UseVocabulary(vocabulary, VocabLevel::Complete);
   const ConflictCase cases[] = {
       {"no word ends in Z", {"..Z", "***", "..."}, FillConflict::Kind::NoWordFits, {1, 1, Across, 3}},
-      {"a complete non-word", {"...", "***", "XYZ"}, FillConflict::Kind::NoWordFits, {1, 3, Across, 3}},
+      {"a non-word with an empty cell", {"...", "***", "XY."}, FillConflict::Kind::NoWordFits, {1, 3, Across, 3}},
       {"one word twice", {"ORA", "***", "ORA"}, FillConflict::Kind::Repeated, {1, 3, Across, 3}},
       {"a lower-case letter", {"...", "*a*", "..."}, FillConflict::Kind::BadCharacter, {}},
       {"rows of unequal length", {"...", "**", "..."}, FillConflict::Kind::RaggedRows, {}},
@@ -409,6 +409,20 @@ TEST_F(CompleteFillTest, LettersThatNoWordFitsOrAWordPlacedTwiceAreConflicts) {
     EXPECT_EQ(conflicts[0].slot, c.slot) << c.name;
   }
   EXPECT_TRUE(FindFillConflicts(index, {"O..", "***", "..E"}).empty());
+  EXPECT_TRUE(FindFillConflicts(index, {"...", "***", "XYZ"}).empty()) << "a complete word is the setter's";
+}
+
+TEST_F(CompleteFillTest, ACompleteWordTheVocabularyLacksIsKeptAndNoWordIsPlacedTwice) {
+  TieredVocabulary vocabulary;
+  vocabulary[3].tiers[0] = {"ORA", "ERA"};
+  UseVocabulary(vocabulary, VocabLevel::Complete);
+  const FillResult kept = CompleteFill(index, {"XYZ", "***", "..."}, {});
+  ASSERT_EQ(kept.outcome, FillOutcome::Filled);
+  EXPECT_EQ(kept.rows[0], "XYZ");
+  const FillResult once = CompleteFill(index, {"ORA", "***", "..."}, {});
+  ASSERT_EQ(once.outcome, FillOutcome::Filled);
+  EXPECT_EQ(once.rows[2], "ERA") << "ORA is taken already";
+  EXPECT_EQ(CompleteFill(index, {"ORA", "***", "ERA", "***", "..."}, {}).outcome, FillOutcome::Impossible);
 }
 
 TEST_F(CompleteFillTest, ApplyingAFillEmptiesTheDefinitionsOfChangedWordsOnly) {
