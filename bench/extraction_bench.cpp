@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/vocabulary/vocabulary.h"
 #include "model/fill/word_extraction.h"
 #include "model/grid/word_slots.h"
+#include "model/vocabulary/vocabulary.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "model/files/templates.h"
 #include "model/fill/complete_fill.h"
 #include "model/fill/fill_index.h"
 #include "model/fill/letter_pairs.h"
 #include "model/grid/program.h"
-#include "model/files/templates.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_block.h"
 #include "model/vocabulary/word_scores.h"

@@ -20,10 +20,10 @@
 #include <memory>
 #include <string>
 
+#include "model/files/templates.h"
 #include "model/fill/complete_fill.h"
 #include "model/fill/fill_index.h"
 #include "model/fill/free_fill.h"
-#include "model/files/templates.h"
 #include "model/grid/program.h"
 #include "model/vocabulary/vocabulary.h"
 #include "printing_port.h"

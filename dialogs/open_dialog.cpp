@@ -10,10 +10,10 @@
 
 #include "dialog_placement.h"
 #include "file_lists.h"
-#include "model/files/layout_preview.h"
-#include "model/files/open_into_scratch.h"
 #include "model/base/rounding.h"
 #include "model/base/windows1252.h"
+#include "model/files/layout_preview.h"
+#include "model/files/open_into_scratch.h"
 #include "open_dialog_texts.h"
 #include "platform/dialog_keys.h"
 #include "platform/keyboard_hand_back.h"

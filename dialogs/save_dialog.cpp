@@ -9,8 +9,8 @@
 
 #include "dialog_placement.h"
 #include "file_lists.h"
-#include "model/files/layout_file.h"
 #include "model/base/windows1252.h"
+#include "model/files/layout_file.h"
 #include "platform/dialog_keys.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/three_d_controls.h"

@@ -9,15 +9,15 @@
 
 #include <algorithm>
 
-#include "model/vocabulary/vocabulary.h"
 #include "model/base/windows1252.h"
+#include "model/vocabulary/vocabulary.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/screen_pointer.h"
 #include "platform/three_d_controls.h"
 #include "platform/windows1252_validator.h"
+#include "suggestion_list.h"
 #include "travo_def_texts.h"
 #include "travo_def_word_list.h"
-#include "suggestion_list.h"
 
 namespace dialogs {
 

@@ -13,9 +13,9 @@
 #include "complete_fill_texts.h"
 #include "dialogs/dialog_placement.h"
 #include "extraction_host.h"
-#include "model/history/commit.h"
 #include "model/fill/complete_fill_layout.h"
 #include "model/fill/fill_index.h"
+#include "model/history/commit.h"
 
 namespace editor {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "dialogs/dialog_placement.h"
 #include "model/base/decimal.h"
-#include "model/grid/new_crossword.h"
 #include "model/base/rounding.h"
+#include "model/grid/new_crossword.h"
 #include "new_crossword_texts.h"
 #include "platform/dialog_keys.h"
 #include "platform/screen_pointer.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <functional>
 
-#include "model/grid/program.h"
 #include "model/files/templates.h"
+#include "model/grid/program.h"
 #include "platform/side_window.h"
 
 namespace editor {

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "hint_strip.h"
-#include "model/grid/grid_editing.h"
 #include "model/base/windows1252.h"
+#include "model/grid/grid_editing.h"
 #include "screen_pointer.h"
 
 namespace platform {

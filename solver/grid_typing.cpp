@@ -8,9 +8,9 @@
 #include <QWidget>
 
 #include "grid_typing_texts.h"
+#include "model/base/windows1252.h"
 #include "model/history/commit.h"
 #include "model/solving/solving.h"
-#include "model/base/windows1252.h"
 
 namespace solver {
 namespace {

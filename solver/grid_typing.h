@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "model/solving/answer_marks.h"
 #include "model/grid/grid_cursor.h"
 #include "model/grid/program.h"
+#include "model/solving/answer_marks.h"
 
 class QImage;
 class QKeyEvent;

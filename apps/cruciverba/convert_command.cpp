@@ -16,12 +16,12 @@
 #include <string>
 #include <system_error>
 
+#include "console_port.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/files/layout_file.h"
 #include "model/grid/program.h"
 #include "model/grid/word_slots.h"
-#include "console_port.h"
 #include "subcommand.h"
 
 namespace cli {

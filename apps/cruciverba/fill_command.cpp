@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "console_port.h"
+#include "data_folder.h"
+#include "model/files/layout_file.h"
 #include "model/fill/complete_fill.h"
 #include "model/fill/complete_fill_layout.h"
 #include "model/fill/fill_index.h"
 #include "model/fill/free_fill.h"
-#include "model/files/layout_file.h"
 #include "model/grid/new_crossword.h"
 #include "model/grid/program.h"
-#include "model/vocabulary/vocabulary.h"
 #include "model/grid/word_slots.h"
-#include "console_port.h"
-#include "data_folder.h"
+#include "model/vocabulary/vocabulary.h"
 #include "subcommand.h"
 
 namespace cli {

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "model/files/layout_file.h"
+#include "console_port.h"
 #include "model/base/message_port.h"
+#include "model/files/layout_file.h"
 #include "model/grid/program.h"
 #include "model/grid/word_slots.h"
 #include "render/pdf_file.h"
-#include "console_port.h"
 #include "subcommand.h"
 
 namespace cli {

@@ -5,12 +5,12 @@
 #include <utility>
 #include <stdexcept>
 
-#include "model/history/commit.h"
+#include "model/base/windows1252.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/files/layout_file.h"
 #include "model/grid/new_crossword.h"
 #include "model/grid/word_slots.h"
-#include "model/base/windows1252.h"
+#include "model/history/commit.h"
 
 namespace crossword {
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "model/files/atomic_file.h"
 #include "model/exchange/crossword_exchange.h"
 #include "model/exchange/exchange_texts.h"
+#include "model/files/atomic_file.h"
 
 namespace crossword {
 namespace {

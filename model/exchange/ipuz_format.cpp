@@ -8,10 +8,10 @@
 #include <set>
 #include <utility>
 
+#include "model/base/windows1252.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/exchange/html_text.h"
-#include "model/base/windows1252.h"
 
 namespace crossword {
 namespace {

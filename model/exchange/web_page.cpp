@@ -6,10 +6,10 @@
 #include <map>
 #include <string_view>
 
+#include "model/base/windows1252.h"
+#include "model/exchange/html_text.h"
 #include "model/exchange/web_page_template.h"
 #include "model/exchange/web_page_texts.h"
-#include "model/exchange/html_text.h"
-#include "model/base/windows1252.h"
 
 namespace crossword {
 namespace {

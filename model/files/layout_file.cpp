@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/files/atomic_file.h"
 #include "model/base/decimal.h"
+#include "model/files/atomic_file.h"
 #include "model/files/disk_stamp.h"
 #include "model/files/line_reader.h"
 

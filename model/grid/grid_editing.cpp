@@ -1,8 +1,8 @@
 #include "model/grid/grid_editing.h"
 
-#include "model/history/commit.h"
 #include "model/grid/symmetry.h"
 #include "model/grid/word_slots.h"
+#include "model/history/commit.h"
 
 namespace crossword {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "model/history/commit.h"
 #include "model/files/layout_file.h"
+#include "model/history/commit.h"
 
 namespace crossword {
 namespace {

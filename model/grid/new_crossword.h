@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/grid/program.h"
 #include "model/files/templates.h"
+#include "model/grid/program.h"
 
 namespace crossword {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "model/base/capacity.h"
+#include "model/base/message_port.h"
+#include "model/files/disk_stamp.h"
 #include "model/grid/cell_arrays.h"
 #include "model/grid/cell_kind.h"
-#include "model/files/disk_stamp.h"
-#include "model/history/commit_observer.h"
 #include "model/grid/grid_view.h"
-#include "model/base/message_port.h"
+#include "model/history/commit_observer.h"
 #include "model/vocabulary/vocabulary_format.h"
 #include "model/vocabulary/vocabulary_level.h"
 #include "model/vocabulary/word_scores.h"

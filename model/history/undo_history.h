@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/history/commit_observer.h"
 #include "model/grid/program.h"
+#include "model/history/commit_observer.h"
 
 namespace crossword {
 

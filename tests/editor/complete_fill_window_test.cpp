@@ -1,5 +1,5 @@
-#include "editor/complete_fill_window.h"
 #include "editor/complete_fill_choice.h"
+#include "editor/complete_fill_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,12 +16,12 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/history/commit.h"
-#include "model/fill/complete_fill_layout.h"
 #include "model/files/layout_file.h"
+#include "model/fill/complete_fill_layout.h"
+#include "model/grid/word_slots.h"
+#include "model/history/commit.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_writer.h"
-#include "model/grid/word_slots.h"
 #include "platform/persistent_canvas.h"
 #include "temp_dir.h"
 

@@ -12,10 +12,10 @@
 #include "editor/new_crossword_dialog.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
+#include "main_window.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
-#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {

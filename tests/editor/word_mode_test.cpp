@@ -13,10 +13,10 @@
 #include "editor/form1.h"
 #include "fake_message_port.h"
 #include "layout_text.h"
+#include "main_window.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
-#include "main_window.h"
 #include "temp_dir.h"
 
 namespace editor {

@@ -13,11 +13,11 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
+#include "main_window.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "solver/form1.h"
 #include "solver/solve_clock.h"
-#include "main_window.h"
 #include "temp_dir.h"
 
 namespace solver {

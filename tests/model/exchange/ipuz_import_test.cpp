@@ -11,8 +11,8 @@
 #include "layout_text.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/exchange/ipuz_format.h"
-#include "model/files/layout_file.h"
 #include "model/exchange/puz_format.h"
+#include "model/files/layout_file.h"
 #include "temp_dir.h"
 
 namespace crossword {

@@ -10,8 +10,8 @@
 #include "model/exchange/crossword_transfer.h"
 #include "model/exchange/exchange_formats.h"
 #include "model/files/layout_file.h"
-#include "model/grid/new_crossword.h"
 #include "model/files/templates.h"
+#include "model/grid/new_crossword.h"
 #include "model/grid/word_slots.h"
 #include "temp_dir.h"
 

@@ -11,13 +11,13 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/history/commit.h"
+#include "model/files/layout_file.h"
 #include "model/fill/complete_fill_layout.h"
 #include "model/fill/fill_index.h"
-#include "model/files/layout_file.h"
+#include "model/grid/word_slots.h"
+#include "model/history/commit.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_writer.h"
-#include "model/grid/word_slots.h"
 #include "temp_dir.h"
 
 namespace crossword {

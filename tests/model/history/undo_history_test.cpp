@@ -7,14 +7,14 @@
 
 #include "fake_message_port.h"
 #include "layout_text.h"
-#include "model/history/commit.h"
-#include "model/grid/grid_editing.h"
 #include "model/files/layout_file.h"
+#include "model/fill/word_extraction.h"
+#include "model/grid/grid_editing.h"
 #include "model/grid/new_crossword.h"
+#include "model/grid/word_entry.h"
+#include "model/history/commit.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_writer.h"
-#include "model/grid/word_entry.h"
-#include "model/fill/word_extraction.h"
 #include "temp_dir.h"
 
 namespace crossword {
