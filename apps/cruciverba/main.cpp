@@ -12,11 +12,11 @@ namespace {
 
 void PrintHelp(std::FILE* out) {
   std::fputs("Uso: cruciverba COMANDO [ARGOMENTI]\n\nComandi:\n", out);
-  std::fprintf(out, "  %-10s %s\n", "help", "elenca i comandi, o spiega un comando (cruciverba help COMANDO)");
+  std::fprintf(out, "  %-12s %s\n", "help", "elenca i comandi, o spiega un comando (cruciverba help COMANDO)");
   for (const auto& command : cli::Subcommands()) {
-    std::fprintf(out, "  %-10s %s\n", command.name, command.summary);
+    std::fprintf(out, "  %-12s %s\n", command.name, command.summary);
   }
-  std::fprintf(out, "\nOpzioni:\n  %-10s %s\n", "--version", "scrive la versione ed esce");
+  std::fprintf(out, "\nOpzioni:\n  %-12s %s\n", "--version", "scrive la versione ed esce");
 }
 
 const cli::Subcommand* Find(const std::string& name) {

@@ -7,11 +7,14 @@ const std::vector<Subcommand>& Subcommands() {
       {"pdf", "stampa un cruciverba in un file PDF",
        "cruciverba pdf INGRESSO.tvg USCITA.pdf [--schema | --soluzione | --entrambi]", &RunPdf},
       {"riempi", "riempie uno schema con parole del vocabolario",
-       "cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] [--seme N] [--tempo SECONDI]",
+       "cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] "
+       "[--qualita veloce|buona|migliore] [--seme N] [--tempo SECONDI] [--nere schema|libere] "
+       "[--quota PERCENTO] [--simmetria]",
        &RunFill},
-      {"converti", "converte un cruciverba tra .tvg, .ipuz, .puz e .html",
+      {"converti", "converte un cruciverba tra .tvg, .ipuz, .puz, .xd, .jpz e .html",
        "cruciverba converti INGRESSO USCITA", &RunConvert},
-      {"definizioni", "elenca le parole con la loro definizione e tre suggerimenti", "cruciverba definizioni FILE.tvg", &RunDefinitions},
+      {"definizioni", "elenca le parole con la loro definizione e tre suggerimenti",
+       "cruciverba definizioni FILE.tvg", &RunDefinitions},
   };
   return table;
 }
