@@ -9,9 +9,10 @@ import subprocess
 import sys
 import tempfile
 
+from cli_support import CELL_SHIFT, Vocabulary, layout_text
+
 TOOL = os.environ["CRUCIVERBA"]
 BIN_DIR = pathlib.Path(os.environ["BIN_DIR"])
-CELL_SHIFT = 5
 failures = []
 
 
@@ -19,14 +20,6 @@ def check(condition, text):
     if not condition:
         failures.append(text)
         print("FAIL:", text)
-
-
-def layout_text(rows):
-    lines = ["Autore     : Prova", "Data       : 01-02-2026", "Tipo       : Crociate Normale",
-             "Dimensioni : %02dx%02d" % (len(rows[0]), len(rows))]
-    for row in rows:
-        lines.append("".join(chr(ord(ch) + CELL_SHIFT) + ("*" if ch == "*" else ".") for ch in row))
-    return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 
 
 def read_grid(path):
@@ -87,24 +80,6 @@ def rule_breaks(grid, symmetric):
                 if (grid[r][c] == "*") != (grid[rows - 1 - r][cols - 1 - c] == "*"):
                     broken.append(f"asymmetric at {c + 1},{r + 1}")
     return broken
-
-
-class Vocabulary:
-    def __init__(self, path):
-        self.data = path.read_bytes()
-        self.blocks = {}
-        for n in range(3, 16):
-            entry = self.data[200 + (n - 3) * 16:216 + (n - 3) * 16]
-            start, end = int(entry[:8]), int(entry[8:])
-            count = (end - start) // n
-            self.blocks[n] = self.data[start - 1:start - 1 + count * n]
-
-    def has(self, word):
-        block, n = self.blocks.get(len(word), b""), len(word)
-        at = block.find(word.encode())
-        while at >= 0 and at % n:
-            at = block.find(word.encode(), at + 1)
-        return at >= 0
 
 
 def run(*arguments):

@@ -8,10 +8,9 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop, wait_for  # noqa: E402
+from desktop import Desktop, Program, wait_for  # noqa: E402
 from layouts import layout, read_layout  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
@@ -30,23 +29,24 @@ def main():
     empty = letters(crossword)
     desktop = Desktop(window_manager=True)
     desktop.start()
+    editor = None
     try:
-        desktop.launch([os.path.join(BIN_DIR, "quadrivo"), crossword], cwd=folder)
-        wait_for("the editor's window", lambda: desktop.windows_named("^Quadrivo - Cruciverba 9x9"), timeout=60)
+        editor = Program(desktop, os.path.join(BIN_DIR, "quadrivo"), [crossword], workdir=folder)
+        editor.window("Quadrivo - Cruciverba 9x9", exact=False, timeout=60)
         desktop.key("ctrl+r")
-        wait_for("the fill's question", lambda: desktop.windows_named("^Riempimento completo$"))
-        time.sleep(0.5)
+        choice = editor.window("Riempimento completo")
+        editor.focused(choice)
         desktop.key("Right")
         desktop.key("Return")
-        # The fill of an empty 9 x 9 takes well under a second; then the
-        # added black cells are shown with their question.
-        time.sleep(8)
-        wait_for("the question on the added black cells", lambda: desktop.windows_named("^Riempimento completo$"))
+        # The added black cells are shown with their question.
+        question = editor.message(1, timeout=90)
+        assert question.startswith("Caselle nere aggiunte"), question
+        box = editor.window("Riempimento completo")
+        editor.focused(box)
         desktop.key("Return")
+        editor.gone(box)
 
         def saved():
-            if desktop.windows_named("^Riempimento completo$"):
-                return False
             desktop.key("ctrl+s")
             return letters(crossword) != empty
 
@@ -61,6 +61,8 @@ def main():
         wait_for("the empty grid back", lambda: letters(crossword) == empty, timeout=20)
         print("free fill kept and undone in one step:", full)
     finally:
+        if editor is not None:
+            editor.stop()
         desktop.stop()
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -1,0 +1,35 @@
+"""What the command-line tests share: layout files written for them, and
+LESSICO.DAT read back by its directory and blocks."""
+
+# Added to the code of every cell content character in a layout file.
+CELL_SHIFT = 5
+
+
+def layout_text(rows, dimensions=None, tail=""):
+    """A layout file of `rows` (content characters), with a header for their
+    size or `dimensions`, and `tail` after the grid."""
+    lines = ["Autore     : Prova", "Data       : 01-02-2026", "Tipo       : Crociate Normale",
+             "Dimensioni : " + (dimensions or "%02dx%02d" % (len(rows[0]), len(rows)))]
+    for row in rows:
+        lines.append("".join(chr(ord(ch) + CELL_SHIFT) + ("*" if ch == "*" else ".") for ch in row))
+    return ("\r\n".join(lines) + "\r\n" + tail).encode("cp1252")
+
+
+class Vocabulary:
+    """The words of each length (3..15) of a vocabulary file."""
+
+    def __init__(self, path):
+        self.data = path.read_bytes()
+        self.blocks = {}
+        for n in range(3, 16):
+            entry = self.data[200 + (n - 3) * 16:216 + (n - 3) * 16]
+            start, end = int(entry[:8]), int(entry[8:])
+            count = (end - start) // n
+            self.blocks[n] = self.data[start - 1:start - 1 + count * n]
+
+    def has(self, word):
+        block, n = self.blocks.get(len(word), b""), len(word)
+        at = block.find(word.encode())
+        while at >= 0 and at % n:
+            at = block.find(word.encode(), at + 1)
+        return at >= 0
