@@ -203,7 +203,8 @@ TEST_F(CompleteFillWindowTest, AnnullaDuringALongFillLeavesTheGridUnchangedAndTh
                        progressSeen == QString("Parole sistemate: %1 di %2").arg(bar->value()).arg(bar->maximum());
     }
     gridShowedLetters = gridShowedLetters || canvas.Image() != blank;
-    if (progressSeen.startsWith("Parole sistemate") && gridShowedLetters) {
+    // A few ticks first, so that the loop is seen running during the fill.
+    if (progressSeen.startsWith("Parole sistemate") && gridShowedLetters && ticks > 3) {
       QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
     }
   });
