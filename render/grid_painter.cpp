@@ -15,11 +15,27 @@ void FillBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor
   painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
 }
 
-// Outline drawn on both corner points.
+// Lines of a given width are filled bars kept this share of the width
+// inside their edges: edges that lie on a raster's pixel borders, give or
+// take the rounding of a PDF's numbers, then never darken the pixel beside.
+constexpr double EdgeInset = 1.0 / 32;
+
+// Outline drawn on both corner points; `width` 0 is the device's thinnest.
 void OutlineBetween(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour, double width) {
-  painter.setPen(QPen(colour, width));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
+  if (width <= 0) {
+    painter.setPen(QPen(colour, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
+    return;
+  }
+  const double half = width / 2 - width * EdgeInset;
+  const auto bar = [&](double left, double top, double right, double bottom) {
+    painter.fillRect(QRectF(QPointF(left - half, top - half), QPointF(right + half, bottom + half)), colour);
+  };
+  bar(x1, y1, x2, y1);
+  bar(x1, y2, x2, y2);
+  bar(x1, y1, x1, y2);
+  bar(x2, y1, x2, y2);
 }
 
 void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y, char letter) {
@@ -57,9 +73,8 @@ void PaintCell(QPainter& painter, const GridStyle& style, int x, int y, char sho
   if (shown != '*' && shown != '.' && style.showLetters) {
     PaintCentredLetter(painter, style, x, y, shown);
   } else if (black && style.solidBlackCells) {
-    painter.fillRect(QRectF(x - style.lineWidth / 2, y - style.lineWidth / 2, size + style.lineWidth,
-                            size + style.lineWidth),
-                     Qt::black);
+    const double half = style.lineWidth / 2 - style.lineWidth * EdgeInset;
+    painter.fillRect(QRectF(QPointF(x - half, y - half), QPointF(x + size + half, y + size + half)), Qt::black);
   } else if (black) {
     FillBetween(painter, x + 2, y + 2, x + size - 2, y + size - 2, Qt::black);
   }

@@ -1,6 +1,7 @@
 #include "print_page.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -30,8 +31,10 @@ constexpr double ListPoints = 8.25;
 constexpr double SheetMargin = GridMargin;
 // The solved grid of the last sheet, against the puzzle's cells.
 constexpr double SolutionCellShare = 0.6;
-// Outlines about 0.2 mm wide: the thinnest line every printer shows.
-constexpr double LineUnits = 1;
+// The grid's lattice on a sheet: squares of 1/150 inch (0.17 mm, the
+// thinnest line every printer shows), so that a printer or a raster of the
+// PDF at 150, 300, 600 or 1200 dpi draws every line the same width.
+constexpr double LatticeSquaresPerInch = 150;
 
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
@@ -159,6 +162,32 @@ int LargestNumber(const crossword::Program& program) {
   return largest;
 }
 
+// Page units as lattice squares: positions to the nearest square's centre,
+// lengths to whole squares. Without a lattice, page units unchanged.
+class LatticeGrid {
+ public:
+  explicit LatticeGrid(const PageSetup& setup)
+      : on_(!setup.latticeStep.isEmpty()),
+        step_(on_ ? setup.latticeStep : QSizeF(1, 1)),
+        centre_(on_ ? setup.latticeCentre : QPointF()) {}
+
+  // Makes the painter draw in lattice squares.
+  void Enter(QPainter& painter) const {
+    painter.translate(centre_);
+    painter.scale(step_.width(), step_.height());
+  }
+  int X(double x) const { return RoundHalfEven((x - centre_.x()) / step_.width()); }
+  int Y(double y) const { return RoundHalfEven((y - centre_.y()) / step_.height()); }
+  int Across(double length) const { return on_ ? RoundHalfEven(length / step_.width()) : static_cast<int>(length); }
+  double Down(double length) const { return length / step_.height(); }
+  double LineWidth() const { return on_ ? 1 : 0; }
+
+ private:
+  bool on_;
+  QSizeF step_;
+  QPointF centre_;
+};
+
 // The grid with its numbers, cells of `cell` units from (left, top).
 void PaintPaperGrid(QPainter& painter, const crossword::Program& program, const PageSetup& setup, int left,
                     int top, int cell, bool withLetters) {
@@ -169,22 +198,26 @@ void PaintPaperGrid(QPainter& painter, const crossword::Program& program, const 
   const CellLettering lettering =
       FitLettering(shape, cell, setup.paper.pointsPerUnit, LargestNumber(program));
 
+  const LatticeGrid lattice(setup);
+  painter.save();
+  lattice.Enter(painter);
+  const double pointScale = lattice.Down(setup.pointScale);
   GridStyle style;
-  style.left = left;
-  style.top = top;
-  style.cellSize = cell;
-  style.letterFont = PageFont(family, lettering.letterPoints * setup.pointScale, setup.bold, setup.italic);
-  style.numberFont = PageFont(family, lettering.numberPoints * setup.pointScale, setup.bold, setup.italic);
+  style.left = lattice.X(left);
+  style.top = lattice.Y(top);
+  style.cellSize = lattice.Across(cell);
+  style.letterFont = PageFont(family, lettering.letterPoints * pointScale, setup.bold, setup.italic);
+  style.numberFont = PageFont(family, lettering.numberPoints * pointScale, setup.bold, setup.italic);
   style.showAnswers = program.Kind == crossword::ProgramKind::Solver;
   style.showLetters = withLetters;
   style.fillBackground = false;
   style.frameColour = Qt::black;
-  style.frameOffset = 3;
-  style.numberOffsetX = static_cast<int>(PaperNumberOffset);
-  style.numberOffsetY = static_cast<int>(PaperNumberOffset);
+  style.frameOffset = lattice.Across(3);
+  style.numberOffsetX = lattice.Across(PaperNumberOffset);
+  style.numberOffsetY = lattice.Across(PaperNumberOffset);
   style.roundLetterHalves = false;
-  style.letterMiddle = lettering.letterMiddle;
-  style.lineWidth = setup.lineWidth;
+  style.letterMiddle = lattice.Down(lettering.letterMiddle);
+  style.lineWidth = lattice.LineWidth();
   style.solidBlackCells = true;
 
   PaintGridCells(painter, program, style);
@@ -195,6 +228,7 @@ void PaintPaperGrid(QPainter& painter, const crossword::Program& program, const 
       }
     }
   }
+  painter.restore();
 }
 
 // The first sheet and those its lists run on to.
@@ -256,6 +290,21 @@ bool PaintSolutionSheet(QPainter& painter, crossword::Program& program, const Pa
   const int left = RoundHalfEven((setup.paper.width - program.GridCols * cell) / 2);
   PaintPaperGrid(painter, program, setup, left, top, cell, true);
   return true;
+}
+
+// The lattice fixed to the sheet's corner, in the page units of a painter
+// scaled by (scaleX, scaleY) from the device's own units.
+void PlaceLattice(PageSetup& setup, const QPagedPaintDevice& device, double scaleX, double scaleY) {
+  // The device's own rounding of the margins, which the sheet's drawing keeps.
+  const QPoint cornerPixels = device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft();
+  const QPointF corner(static_cast<double>(cornerPixels.x()) / device.logicalDpiX(),
+                       static_cast<double>(cornerPixels.y()) / device.logicalDpiY());
+  const double unitsPerInchX = device.logicalDpiX() / scaleX;
+  const double unitsPerInchY = device.logicalDpiY() / scaleY;
+  setup.latticeStep = QSizeF(unitsPerInchX / LatticeSquaresPerInch, unitsPerInchY / LatticeSquaresPerInch);
+  // The first square's centre, from the printable area's corner.
+  const double centre = 0.5 / LatticeSquaresPerInch;
+  setup.latticeCentre = QPointF((centre - corner.x()) * unitsPerInchX, (centre - corner.y()) * unitsPerInchY);
 }
 
 }  // namespace
@@ -349,7 +398,7 @@ bool PrintPages(crossword::Program& program, QPagedPaintDevice& device, const QD
   const double scaleY = device.height() / setup.paper.height;
   painter.scale(scaleX, scaleY);
   setup.pointScale = 1 / scaleY;
-  setup.lineWidth = LineUnits;
+  PlaceLattice(setup, device, scaleX, scaleY);
   setup.bold = program.PrinterFontBold;
   setup.italic = program.PrinterFontItalic;
   setup.date = date;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QPointF>
 #include <QSizeF>
 
 #include <functional>
@@ -54,9 +55,12 @@ struct PageSetup {
   // Point sizes are multiplied by this, so that a scaled painter still
   // writes them at their size on paper.
   double pointScale = 1;
-  // Width of the grid's lines in page units; 0 is the device's thinnest
-  // (the preview's whole pixels).
-  double lineWidth = 0;
+  // On a sheet the grid is drawn on a square lattice fixed to the sheet's
+  // corner: each line one step wide, edges on the steps. `latticeStep` is a
+  // step across and down in page units, `latticeCentre` the centre of one
+  // of its squares. Empty (the preview): the device's thinnest lines.
+  QSizeF latticeStep;
+  QPointF latticeCentre;
   // Style of the grid letters, numbers and lists; the font is GridFontName.
   bool bold = false;
   bool italic = false;

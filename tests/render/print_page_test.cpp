@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "pdf_words.h"
@@ -347,6 +351,70 @@ TEST_F(PrintPageTest, NeighbouringBlackCellsMeetOnPaperWithNoSeam) {
   const double cell = ComputePageGeometry(A4PaperSpace(), 9, 5).cellSize * pixelsPerUnit;
   // Three black cells side by side are one black bar, three cells long.
   EXPECT_GT(LongestBlackRun(page), 2.8 * cell) << "cell of " << cell << " pixels";
+}
+
+// Widths of the dark runs shorter than `longest` pixels along `line` of the
+// raster (a row when `across`, else a column) from `from` to `to`, and how
+// many of its pixels are neither black nor white.
+struct LineScan {
+  std::set<int> widths;
+  int grey = 0;
+};
+LineScan ScanLine(const QImage& image, bool across, int line, int from, int to, int longest) {
+  LineScan scan;
+  int run = 0;
+  for (int k = from; k <= to; ++k) {
+    const int value = qGray(across ? image.pixel(k, line) : image.pixel(line, k));
+    scan.grey += value > 32 && value < 224 ? 1 : 0;
+    if (value < 128) {
+      ++run;
+    } else if (run > 0) {
+      if (run < longest) {
+        scan.widths.insert(run);
+      }
+      run = 0;
+    }
+  }
+  return scan;
+}
+
+TEST_F(PrintPageTest, EveryGridLineOnPaperHasOneWidthAtCommonResolutions) {
+  const std::vector<std::vector<std::string>> grids = {
+      {"***MELA**", "A...A...A", "SOLERIVAL", "A...A...A", "PESCAMELA"},
+      {std::string(25, '.'), std::string(12, '.') + "*" + std::string(12, '.'), std::string(25, '.'),
+       "**" + std::string(23, '.'), std::string(25, '.'), std::string(25, '.'), std::string(25, '.')},
+  };
+  for (const auto& grid : grids) {
+    PutGrid(program, grid);
+    Print(PageChoice::Puzzle);
+    const int cols = static_cast<int>(grid.front().size());
+    const int rows = static_cast<int>(grid.size());
+    const PageGeometry g = ComputePageGeometry(A4PaperSpace(), cols, rows);
+    for (const int dpi : {150, 300}) {
+      const QImage page = PdfRaster(pdf, dpi);
+      ASSERT_FALSE(page.isNull());
+      const double margin = PdfMarginMillimetres / 25.4 * dpi;
+      const double unit = A4PaperSpace().pointsPerUnit / 72 * dpi;
+      const double cell = g.cellSize * unit;
+      const auto x = [&](double units) { return static_cast<int>(margin + units * unit); };
+      // Across the lower part of each row of cells, clear of the numbers,
+      // and down the right part of each column.
+      std::set<int> widths;
+      for (int r = 0; r < rows; ++r) {
+        const LineScan scan = ScanLine(page, true, x(g.gridTop + (r + 0.75) * g.cellSize),
+                                       x(g.gridLeft - 6), x(g.gridLeft + cols * g.cellSize + 6), cell / 2);
+        EXPECT_EQ(scan.grey, 0) << cols << "x" << rows << " at " << dpi << " dpi, row " << r + 1;
+        widths.insert(scan.widths.begin(), scan.widths.end());
+      }
+      for (int c = 0; c < cols; ++c) {
+        const LineScan scan = ScanLine(page, false, x(g.gridLeft + (c + 0.75) * g.cellSize),
+                                       x(g.gridTop - 6), x(g.gridTop + rows * g.cellSize + 6), cell / 2);
+        EXPECT_EQ(scan.grey, 0) << cols << "x" << rows << " at " << dpi << " dpi, column " << c + 1;
+        widths.insert(scan.widths.begin(), scan.widths.end());
+      }
+      EXPECT_EQ(widths, std::set<int>{dpi / 150}) << cols << "x" << rows << " at " << dpi << " dpi";
+    }
+  }
 }
 
 TEST(PreviewPageTest, NeighbouringBlackCellsAreOneBlackBarInThePreview) {
