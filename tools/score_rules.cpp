@@ -37,6 +37,7 @@ constexpr std::array<std::pair<Fact, int>, static_cast<int>(Fact::Count)> FactSc
     {Fact::Phrase, 78},
     {Fact::PoeticInfinitive, 50},
     {Fact::ModelWord, 60},
+    {Fact::RemotePastFirstPerson, 18},
     {Fact::Other, 10},
 }};
 static_assert([] {
@@ -65,13 +66,11 @@ int PointsForRank(int rank, const auto& steps) {
   return 0;
 }
 
-// A verb form and nothing else: no noun, adjective, lemma or name shares it.
-bool IsOnlyAVerbForm(const WordEvidence& evidence) {
-  return evidence.HasAny({Fact::PlainVerbForm, Fact::RareFiniteForm}) &&
-         !evidence.HasAny({Fact::NounOrAdjective, Fact::Infinitive, Fact::Phrase, Fact::CapitalisedEntry,
-                           Fact::Sigla, Fact::FamousPerson, Fact::Province, Fact::Region, Fact::Country,
-                           Fact::WorldCapital, Fact::FamousPlace});
-}
+// Only the spelling dictionary's expansion knows it.
+bool IsOnlyFromTheExpansion(const WordEvidence& evidence) { return evidence.OnlyFrom({Fact::Expansion}); }
+
+// Where a word a setter would not print goes: under the floor, above tier 3's.
+constexpr int UnderTheFloor = PrintableScore - 5;
 
 // Known only from the frequency list of film subtitles and the spelling
 // expansion: names in English (ROBBIE), imperatives with pronouns (PARLAMI)
@@ -81,6 +80,35 @@ bool IsOnlyFrequentAndExpanded(const WordEvidence& evidence) {
 }
 
 }  // namespace
+
+int LemmaScore(const WordEvidence& evidence) {
+  if (!IsOnlyFromTheExpansion(evidence)) {
+    return 0;
+  }
+  if (!evidence.LemmaWellAttested()) {
+    // ETTAGONI, NUBENDI: the plural the spelling dictionary gives its own
+    // noun; a form of any other of its headwords is no better than junk.
+    const bool plural = evidence.derivation == Derivation::NounOrAdjectiveForm && evidence.LemmaHas(Fact::NounStem);
+    return plural ? PrintableScore : 0;
+  }
+  switch (evidence.derivation) {
+    case Derivation::NounOrAdjectiveForm:
+      return 40;
+    case Derivation::InfinitiveWithSi:
+      return 40;
+    case Derivation::VerbForm:
+      // The lexicon lists every form of its verbs: one it lacks (SFIORONO)
+      // is the expansion's mistake.
+      if (evidence.LemmaHas(Fact::Infinitive) && !evidence.LemmaHas(Fact::Frequent)) {
+        return 0;
+      }
+      return evidence.LemmaHas(Fact::Frequent) ? 35 : PrintableScore;
+    case Derivation::FutureOrConditional:
+      return evidence.LemmaHas(Fact::Frequent) ? PrintableScore : 0;
+    default:
+      return 0;
+  }
+}
 
 int EvidenceScore(const WordEvidence& evidence) {
   int best = 0;
@@ -120,9 +148,6 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
   if (IsUnusedTruncatedInfinitive(word, evidence, verbs)) {
     return 10;
   }
-  if (!IsNounOrAdjectiveForm(evidence) && verbs.HasPronounAttached(word)) {
-    return 15 + FrequencyBonus(evidence.frequencyRank);
-  }
   int ceiling = 100;
   switch (tier) {
     case VocabTier::Common:
@@ -137,6 +162,12 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
       ceiling = 20;
       break;
   }
+  if (!IsNounOrAdjectiveForm(evidence) && verbs.HasPronounAttached(word)) {
+    // DARLO, VEDERLO: a common verb with one pronoun is a word a setter prints.
+    const bool commonVerb = evidence.derivation == Derivation::InfinitiveWithPronoun &&
+                            evidence.lemmaRank > 0 && evidence.lemmaRank <= CommonVerbRank;
+    return std::min(ceiling, (commonVerb ? PrintableScore + 2 : 15) + FrequencyBonus(evidence.frequencyRank));
+  }
   if (IsOnlyFrequentAndExpanded(evidence)) {
     ceiling = std::min(ceiling, VerbBases::EndsLikePronoun(word) ? 30 : 45);
   }
@@ -145,12 +176,18 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
   } else if (IsOnlyAVerbForm(evidence)) {
     ceiling = std::min(ceiling, 55 + FrequencyBonus(evidence.frequencyRank));
   }
+  if (IsOnlyFromTheExpansion(evidence) && LemmaScore(evidence) == 0) {
+    ceiling = std::min(ceiling, UnderTheFloor);
+  }
+  if (IsUnprintableVerbForm(evidence)) {
+    ceiling = std::min(ceiling, UnderTheFloor);
+  }
   return ceiling;
 }
 
 int ScoreOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier) {
   const int known = std::max(FrequencyBonus(evidence.frequencyRank), EncyclopediaBonus(evidence.encyclopediaRank));
-  const int score = EvidenceScore(evidence) + AgreementBonus(evidence) + known;
+  const int score = std::max(EvidenceScore(evidence), LemmaScore(evidence)) + AgreementBonus(evidence) + known;
   return std::clamp(std::min(score, ScoreCeiling(word, evidence, verbs, tier)), MinWordScore, MaxWordScore);
 }
 

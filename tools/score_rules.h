@@ -24,10 +24,22 @@ int EncyclopediaBonus(int rank);
 // Points when sources agree: a dictionary word that is also a thesaurus
 // headword, a lemma of the lexicon, a frequent word.
 int AgreementBonus(const WordEvidence& evidence);
+// What its lemma lends a word that only the spelling dictionary's expansion
+// knows (CLASSISTICHE, SANARSI): a plural or feminine of a well attested
+// noun or adjective, or an infinitive with -SI of a well attested verb, 40;
+// another form of a verb on the frequency list, 35; 0 otherwise.
+int LemmaScore(const WordEvidence& evidence);
 // The most a word of this shape and tier may score: forms with pronouns
 // attached, truncated infinitives, rare finite forms, words only the
-// frequency list and the expansion know, and tier 3 stay low.
+// frequency list and the expansion know, and tier 3 stay low; words only
+// the expansion knows with no lemma to vouch for them, first persons of the
+// remote past and futures and conditionals of rare verbs stay under
+// PrintableScore.
 int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier);
+
+// From this score up a word is one a setter prints; the complete fill uses
+// words under it only when it must (its FillFloorScore).
+inline constexpr int PrintableScore = 30;
 
 // Everything together, within MinWordScore..MaxWordScore.
 int ScoreOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier);

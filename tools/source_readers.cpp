@@ -152,6 +152,9 @@ bool ReadJsonVerbs(std::string_view text, const TakeFact& take, VerbBases& bases
         forms,
         [&](const std::string& path, const std::string& form) {
           take(form, VerbFormFact(path));
+          if (path == "ind/past/S1") {
+            take(form, Fact::RemotePastFirstPerson);
+          }
           if (path.starts_with("ger/") || path.starts_with("part/past/")) {
             AddNormalised(form, addBase);
           } else if (path.starts_with("impr/")) {

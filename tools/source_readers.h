@@ -37,7 +37,8 @@ bool ReadJsonInflections(std::string_view text, const TakeFact& take);
 
 // A JSON object of verbs: each key an infinitive, each value nested objects
 // whose string leaves are its forms, each told as Infinitive, RareFiniteForm
-// (VerbFormFact) or PlainVerbForm. Infinitives, gerunds, past participles
+// (VerbFormFact) or PlainVerbForm, the remote past's first singular also as
+// RemotePastFirstPerson. Infinitives, gerunds, past participles
 // and imperatives also go into `bases`, normalised.
 bool ReadJsonVerbs(std::string_view text, const TakeFact& take, VerbBases& bases);
 

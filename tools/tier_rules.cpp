@@ -196,7 +196,14 @@ bool IsSigla(const WordEvidence& evidence) { return evidence.HasAny({Fact::Sigla
 
 bool IsNounOrAdjectiveForm(const WordEvidence& evidence) { return evidence.Has(Fact::NounOrAdjective); }
 
+bool IsPronounFragment(std::string_view word) {
+  return word == "GLIE";
+}
+
 bool IsNeverAWord(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  if (IsPronounFragment(word)) {
+    return true;
+  }
   if (IsRomanNumeral(word) && !IsSigla(evidence)) {
     return true;
   }
@@ -219,16 +226,58 @@ bool IsShortLemma(std::string_view word, const WordEvidence& evidence) {
   return word.size() <= 5 && evidence.HasAny({Fact::NounOrAdjectiveLemma, Fact::NounStem});
 }
 
+bool IsFormWithPronoun(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  return !IsNounOrAdjectiveForm(evidence) && !evidence.Has(Fact::Phrase) && verbs.HasPronounAttached(word);
+}
+
+bool IsCommonVerbWithPronoun(const WordEvidence& evidence) {
+  return evidence.derivation == Derivation::InfinitiveWithPronoun && evidence.lemmaRank > 0 &&
+         evidence.lemmaRank <= CommonVerbRank && evidence.Has(Fact::Frequent) && evidence.Has(Fact::Dictionary);
+}
+
+bool IsFormOfACommonLemma(const WordEvidence& evidence) {
+  return evidence.derivation == Derivation::NounOrAdjectiveForm && evidence.Has(Fact::NounOrAdjective) &&
+         evidence.Has(Fact::Expansion) && evidence.LemmaHas(Fact::Dictionary) &&
+         (evidence.LemmaHas(Fact::Thesaurus) || evidence.LemmaHas(Fact::Frequent));
+}
+
 bool IsCommonWord(std::string_view word, const WordEvidence& evidence) {
   const bool confirmed = evidence.HasAny({Fact::Dictionary, Fact::Expansion});
   return evidence.HasAny({Fact::Dictionary, Fact::Thesaurus, Fact::Phrase}) ||
-         (evidence.Has(Fact::Frequent) && confirmed) || IsShortLemma(word, evidence);
+         (evidence.Has(Fact::Frequent) && confirmed) || IsShortLemma(word, evidence) ||
+         IsFormOfACommonLemma(evidence);
 }
 
 bool IsRareFiniteForm(const WordEvidence& evidence) {
   return evidence.Has(Fact::RareFiniteForm) &&
          !evidence.HasAny({Fact::PlainVerbForm, Fact::Infinitive, Fact::NounOrAdjective, Fact::Phrase,
                            Fact::CapitalisedEntry});
+}
+
+bool IsOnlyAVerbForm(const WordEvidence& evidence) {
+  const bool lexiconForm =
+      evidence.HasAny({Fact::PlainVerbForm, Fact::RareFiniteForm}) &&
+      !evidence.HasAny({Fact::NounOrAdjective, Fact::Infinitive, Fact::Phrase, Fact::CapitalisedEntry, Fact::Sigla,
+                        Fact::FamousPerson, Fact::Province, Fact::Region, Fact::Country, Fact::WorldCapital,
+                        Fact::FamousPlace});
+  if (lexiconForm) {
+    return true;
+  }
+  const bool verbDerivation = evidence.derivation == Derivation::VerbForm ||
+                              evidence.derivation == Derivation::FutureOrConditional ||
+                              evidence.derivation == Derivation::RemotePastFirstPerson;
+  return verbDerivation && evidence.OnlyFrom({Fact::Dictionary, Fact::Expansion, Fact::Headword, Fact::Frequent});
+}
+
+bool IsUnprintableVerbForm(const WordEvidence& evidence) {
+  if (!IsOnlyAVerbForm(evidence) || evidence.Has(Fact::Frequent)) {
+    return false;
+  }
+  if (evidence.Has(Fact::RemotePastFirstPerson) || evidence.derivation == Derivation::RemotePastFirstPerson) {
+    return !evidence.LemmaHas(Fact::Frequent);
+  }
+  return evidence.derivation == Derivation::FutureOrConditional && !evidence.LemmaHas(Fact::Frequent) &&
+         !evidence.LemmaHas(Fact::Thesaurus);
 }
 
 bool IsOrdinaryForm(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
@@ -280,9 +329,13 @@ VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const Verb
       IsShortWordOnlyTheExpansionKnows(word, evidence, verbs)) {
     return VocabTier::Rare;
   }
+  if (IsFormWithPronoun(word, evidence, verbs) && !IsCommonVerbWithPronoun(evidence)) {
+    return evidence.HasAny({Fact::Dictionary, Fact::Thesaurus}) ? VocabTier::Inflection : VocabTier::Rare;
+  }
   // A sigla without a vowel (DVD, CNR) reaches "Esteso", never "Comune".
   if (IsCommonWord(word, evidence) && !HasNoVowel(word)) {
-    return IsRareFiniteForm(evidence) ? VocabTier::Inflection : VocabTier::Common;
+    return IsRareFiniteForm(evidence) || IsUnprintableVerbForm(evidence) ? VocabTier::Inflection
+                                                                         : VocabTier::Common;
   }
   if (IsOrdinaryForm(word, evidence, verbs) || IsSigla(evidence)) {
     return VocabTier::Inflection;

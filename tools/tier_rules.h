@@ -61,8 +61,11 @@ bool IsSigla(const WordEvidence& evidence);
 // A noun or adjective form of the lexicon: never demoted by a rule about
 // verbs (PIANETI, PORTICI, DIPLOMATICI).
 bool IsNounOrAdjectiveForm(const WordEvidence& evidence);
+// GLIE: the first of a pair of pronouns, which never stands alone (GLI
+// does).
+bool IsPronounFragment(std::string_view word);
 // What no magazine prints: a Roman numeral, a token without a vowel that is
-// no sigla, a verb form with two pronouns attached.
+// no sigla, a verb form with two pronouns attached, a pronoun fragment.
 bool IsNeverAWord(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 // ACUIR, CERAR: a truncated infinitive outside verse (DAR, VENIR are on our
 // poetic list).
@@ -74,12 +77,35 @@ bool IsShortWordOnlyTheExpansionKnows(std::string_view word, const WordEvidence&
 // AIA, BIRO, ULNA: a noun or adjective lemma of 3 to 5 letters, of the
 // lexicon or a headword of the spelling dictionary with a noun's plural.
 bool IsShortLemma(std::string_view word, const WordEvidence& evidence);
+// OBBEDIRLO, RICAVARCI: a verb form with pronouns attached that is no noun
+// or adjective and no phrase of our list. A dictionary may list it; it is
+// still no common word.
+bool IsFormWithPronoun(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// A verb this high on the frequency list is one every solver uses.
+inline constexpr int CommonVerbRank = 2000;
+// FARLO, DIRMI: an infinitive with one pronoun of a verb that high, the
+// word itself on the frequency list and in a dictionary: a common word.
+bool IsCommonVerbWithPronoun(const WordEvidence& evidence);
+// A plural or feminine of a noun or adjective lemma that a dictionary or the
+// thesaurus gives, that the lexicon calls a noun or adjective form and the
+// spelling dictionary accepts (CASE, MELE, ROSSE).
+bool IsFormOfACommonLemma(const WordEvidence& evidence);
 // In a list of words a solver knows, a thesaurus headword, a frequent word a
-// dictionary confirms, a phrase of our list, or a short lemma.
+// dictionary confirms, a phrase of our list, a short lemma, or a form of a
+// common lemma.
 bool IsCommonWord(std::string_view word, const WordEvidence& evidence);
 // Only a conditional, an imperfect subjunctive or a rare person of the
 // remote past, and no other kind of word.
 bool IsRareFiniteForm(const WordEvidence& evidence);
+// A verb form and no other kind of word, by the lexicon or by the endings
+// of a dictionary word no lexicon lists.
+bool IsOnlyAVerbForm(const WordEvidence& evidence);
+// What a setter would not print although a dictionary lists it, unless the
+// frequency list has the word: the remote past's first singular (COARTAI,
+// MANOMETTEI) of a verb off the frequency list, a future or conditional
+// (ACCOVONERANNO) of a verb neither the frequency list nor the thesaurus
+// knows.
+bool IsUnprintableVerbForm(const WordEvidence& evidence);
 // A form a dictionary accepts that is a noun, adjective or verb form (with
 // no pronoun attached), an infinitive with -SI, or does not end as an
 // attached pronoun would.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/vocabulary/vocabulary_level.h"
 #include "model/vocabulary/vocabulary_writer.h"
@@ -25,6 +26,18 @@ struct TieredVocabulary {
 // lexicon may lack (SGARBUGLIARE), whose truncated form and forms with
 // pronouns the tier rules must know.
 bool LooksLikeInfinitive(std::string_view word, const WordEvidence& evidence);
+
+// A word `word` may regularly come from, and how, by the endings of Italian
+// inflection alone: whether the lemma exists, and is the right kind of word,
+// the collector checks. CLASSISTICHE gives CLASSISTICO and CLASSISTICA (and
+// CLASSISTA, an adjective in -ISTICO being of a noun in -ISTA), CERCHERANNO
+// CERCARE, SANARSI SANARE, PORLO PORRE.
+struct LemmaCandidate {
+  std::string lemma;
+  Derivation derivation;
+  bool operator==(const LemmaCandidate&) const = default;
+};
+std::vector<LemmaCandidate> LemmaCandidates(std::string_view word);
 
 // Gathers the words of any number of lists with what each list says of
 // them, and decides each word's tier and score (doc/vocabulary-file.md).
@@ -54,6 +67,10 @@ class VocabularyCollector {
 
  private:
   WordEvidence EvidenceOf(const std::string& word) const;
+  // Fills in the best attested lemma of LemmaCandidates that exists and is
+  // the right kind of word: an infinitive the verb forms know for a verb
+  // form, a noun, adjective or dictionary word for the others.
+  void FindLemma(const std::string& word, WordEvidence& evidence) const;
 
   std::unordered_map<std::string, WordEvidence> evidence_;
   std::unordered_map<std::string, int> encyclopediaRanks_;

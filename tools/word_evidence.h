@@ -35,6 +35,7 @@ enum class Fact : std::uint8_t {
   Phrase,              // a phrase written as one word, ALTEREGO (our list)
   PoeticInfinitive,    // a truncated infinitive of verse, DAR, VENIR (our list)
   ModelWord,           // a word a grid model places
+  RemotePastFirstPerson,  // io cantai, io temetti: the remote past's first singular
   Other,               // a plain list that says nothing more
   Count
 };
@@ -45,11 +46,35 @@ static_assert(static_cast<int>(Fact::Count) <= std::numeric_limits<FactMarks>::d
 
 constexpr FactMarks Mark(Fact fact) { return FactMarks{1} << static_cast<int>(fact); }
 
+// How a form regularly comes from another word of the vocabulary, its
+// lemma: the collector finds it by the endings of Italian inflection.
+enum class Derivation : std::uint8_t {
+  None,
+  NounOrAdjectiveForm,    // a plural or a feminine: CLASSISTICHE from CLASSISTICO (or CLASSISTA)
+  VerbForm,               // a present, imperfect, remote past, subjunctive, gerund or participle
+  FutureOrConditional,    // ACCOVONERANNO, CANTEREBBE
+  RemotePastFirstPerson,  // COARTAI, MANOMETTEI, INACIDII
+  InfinitiveWithSi,       // SANARSI
+  InfinitiveWithPronoun,  // RICAVARCI, DARLO
+};
+
+// The facts that tell a word is attested beyond the spelling dictionary.
+constexpr FactMarks WellAttestedMarks = Mark(Fact::Dictionary) | Mark(Fact::Thesaurus) | Mark(Fact::Frequent) |
+                                        Mark(Fact::NounOrAdjectiveLemma) | Mark(Fact::Infinitive);
+
 // The facts of one word.
 struct WordEvidence {
   FactMarks marks = 0;
   int frequencyRank = 0;     // 1 for the most frequent word; 0 when not on the list
   int encyclopediaRank = 0;  // the same on the list of an encyclopedia's words
+  // The lemma this word regularly derives from, the best attested one when
+  // several fit: how, its facts and its frequency rank (0 when not on the list).
+  Derivation derivation = Derivation::None;
+  FactMarks lemmaMarks = 0;
+  int lemmaRank = 0;
+
+  bool LemmaHas(Fact fact) const { return derivation != Derivation::None && (lemmaMarks & Mark(fact)) != 0; }
+  bool LemmaWellAttested() const { return derivation != Derivation::None && (lemmaMarks & WellAttestedMarks) != 0; }
 
   bool Has(Fact fact) const { return (marks & Mark(fact)) != 0; }
   bool HasAny(std::initializer_list<Fact> facts) const {

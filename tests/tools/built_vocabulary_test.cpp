@@ -149,6 +149,48 @@ TEST_F(BuiltVocabularyTest, EveryWordHasAScoreAndTheTiersScoreInTheirOrder) {
   }
 }
 
+// Words a setter judged in real fills: what they would not print under the
+// floor the complete fill keeps to, real words known only to the spelling
+// dictionary at or above it, forms with pronouns out of Comune.
+TEST_F(BuiltVocabularyTest, WordsASetterJudgedFallOnTheRightSideOfTheFloor) {
+  struct Found {
+    int tier = -1;
+    int score = -1;
+  };
+  const auto find = [&](const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    const VocabBlock block(program, n);
+    for (int i = 1; i <= block.Count(); ++i) {
+      if (block.Word(i) == word) {
+        int tier = 0;
+        while (i > program.VocabTierEnds[n][tier]) {
+          ++tier;
+        }
+        return Found{tier, WordScore(program.VocabScores, n, i - 1)};
+      }
+    }
+    return Found{};
+  };
+  constexpr int Floor = 30;
+  for (const char* junk : {"SFIORONO", "ACCOVONERANNO", "COARTAI", "SPASTOI", "AGGREGAI", "NEFARIA", "SPAURA",
+                           "PREINTERDI", "MANOMETTEI", "PARODIAI", "INACIDII", "INGHIAIAI", "GLIE"}) {
+    const Found found = find(junk);
+    EXPECT_GE(found.score, 1) << junk;
+    EXPECT_LT(found.score, Floor) << junk;
+  }
+  for (const char* real : {"CLASSISTICHE", "SANARSI", "CASA", "FARLO", "ANDAI", "PARLAI"}) {
+    EXPECT_GE(find(real).score, Floor) << real;
+  }
+  EXPECT_GT(find("CLASSISTICHE").score, find("SFIORONO").score);
+  for (const char* withPronoun : {"OBBEDIRLO", "RICAVARCI", "INTERESSARTI"}) {
+    EXPECT_EQ(find(withPronoun).tier, 1) << withPronoun;
+  }
+  for (const char* common : {"GLI", "FARLO", "CASE", "ROSSE"}) {
+    EXPECT_EQ(find(common).tier, 0) << common;
+  }
+  EXPECT_EQ(find("GLIE").tier, 3);
+}
+
 TEST_F(BuiltVocabularyTest, WithComuneAMaskedSearchListsOnlyCommonWords) {
   program.VocabularyLevel = VocabLevel::Common;
   const VocabSearchResult common = SearchVocabulary(program, 4, "M LA", nullptr);

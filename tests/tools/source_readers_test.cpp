@@ -40,6 +40,7 @@ TEST(SourceReadersTest, TheVerbLexiconTellsEachFormWithItsKind) {
                         {"canterei", Fact::RareFiniteForm},
                         {"cantando", Fact::PlainVerbForm},
                         {"cantai", Fact::RareFiniteForm},
+                        {"cantai", Fact::RemotePastFirstPerson},
                         {"cantò", Fact::PlainVerbForm},
                         {"cantare", Fact::Infinitive}}));
   EXPECT_TRUE(bases.IsTruncatedInfinitive("CANTAR"));

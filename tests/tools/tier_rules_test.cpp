@@ -35,6 +35,10 @@ struct Case {
   std::vector<Fact> facts;
   VocabTier tier;
   int encyclopediaRank = 0;
+  // The lemma the collector found, if any.
+  Derivation derivation = Derivation::None;
+  std::vector<Fact> lemmaFacts = {};
+  int lemmaRank = 0;
 };
 
 void ExpectTiers(const std::vector<Case>& cases) {
@@ -45,6 +49,11 @@ void ExpectTiers(const std::vector<Case>& cases) {
       evidence.marks |= Mark(fact);
     }
     evidence.encyclopediaRank = c.encyclopediaRank;
+    evidence.derivation = c.derivation;
+    for (Fact fact : c.lemmaFacts) {
+      evidence.lemmaMarks |= Mark(fact);
+    }
+    evidence.lemmaRank = c.lemmaRank;
     EXPECT_EQ(static_cast<int>(TierOf(c.word, evidence, verbs)), static_cast<int>(c.tier)) << c.word;
   }
 }
@@ -174,6 +183,57 @@ TEST(TierRulesTest, AWordAModelPlacesIsSeenAtEveryLevel) {
       {"ROMA", {F::CapitalisedEntry, F::Province, F::ModelWord}, T::Common},
       {"MARE", {F::Dictionary, F::ModelWord}, T::Common},
       {"XYZ", {F::ModelWord}, T::Common},
+  });
+}
+
+using D = Derivation;
+
+TEST(TierRulesTest, FormsWithAPronounLeaveComuneButThoseOfTheCommonestVerbs) {
+  ExpectTiers({
+      {"PORTARLO", {F::Dictionary, F::Expansion}, T::Inflection, 0, D::InfinitiveWithPronoun,
+       {F::Infinitive, F::Frequent}, 17000},
+      {"PORTARCI", {F::Thesaurus}, T::Inflection},
+      {"PORTARGLI", {F::Expansion}, T::Rare},
+      // A verb within the frequency list's first 2000, the word itself on it
+      // and in a dictionary.
+      {"DARLO", {F::Dictionary, F::Expansion, F::Frequent}, T::Common, 0, D::InfinitiveWithPronoun,
+       {F::Infinitive, F::Frequent}, 515},
+      {"DARLO", {F::Dictionary, F::Expansion}, T::Inflection, 0, D::InfinitiveWithPronoun,
+       {F::Infinitive, F::Frequent}, 515},
+      // Nouns, adjectives and our phrases are no verb forms.
+      {"PORTATI", {F::Dictionary, F::NounOrAdjective}, T::Common},
+      {"DARSI", {F::Dictionary}, T::Common},
+      // GLIE never stands alone; GLI does.
+      {"GLIE", {F::Expansion, F::Frequent}, T::Rare},
+      {"GLI", {F::Dictionary, F::Expansion, F::Frequent}, T::Common},
+  });
+}
+
+TEST(TierRulesTest, PluralsAndFemininesOfCommonLemmasJoinComune) {
+  ExpectTiers({
+      {"MUFFI", {F::Expansion, F::NounOrAdjective}, T::Common, 0, D::NounOrAdjectiveForm,
+       {F::Dictionary, F::Thesaurus}},
+      {"TESTONI", {F::Expansion, F::NounOrAdjective}, T::Common, 0, D::NounOrAdjectiveForm,
+       {F::Dictionary, F::Frequent}, 9000},
+      // The lemma only in a dictionary, or the form unknown to the lexicon
+      // or to the spelling dictionary: tier 2 as before.
+      {"ABACHI", {F::Expansion, F::NounOrAdjective}, T::Inflection, 0, D::NounOrAdjectiveForm, {F::Dictionary}},
+      {"CLASSISTICHE", {F::Expansion}, T::Inflection, 0, D::NounOrAdjectiveForm,
+       {F::Dictionary, F::Thesaurus}},
+      {"ABACHI", {F::NounOrAdjective}, T::Rare, 0, D::NounOrAdjectiveForm, {F::Dictionary, F::Thesaurus}},
+  });
+}
+
+TEST(TierRulesTest, UnprintableVerbFormsLeaveComune) {
+  ExpectTiers({
+      {"CANTAI", {F::Dictionary, F::RareFiniteForm, F::RemotePastFirstPerson}, T::Inflection, 0,
+       D::RemotePastFirstPerson, {F::Infinitive}},
+      {"ACCOVONERANNO", {F::Dictionary}, T::Inflection, 0, D::FutureOrConditional, {F::Expansion, F::Headword}},
+      {"PARLAI", {F::Dictionary, F::RareFiniteForm, F::RemotePastFirstPerson}, T::Inflection, 0,
+       D::RemotePastFirstPerson, {F::Infinitive, F::Frequent}, 184},  // rare finite, as ever
+      {"CANTERANNO", {F::Dictionary, F::PlainVerbForm}, T::Common, 0, D::FutureOrConditional,
+       {F::Frequent, F::Infinitive}, 4000},
+      {"BALZERETE", {F::Dictionary}, T::Common, 0, D::FutureOrConditional, {F::Thesaurus, F::Infinitive}},
   });
 }
 

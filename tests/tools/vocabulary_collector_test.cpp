@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
+
+#include "tools/score_rules.h"
 
 namespace crossword {
 namespace {
@@ -158,6 +162,82 @@ TEST(VocabularyCollectorTest, AnInfinitiveTheVerbLexiconLacksStillMakesItsTrunca
   EXPECT_EQ(collector.TierOf("SGARBUGLIAR"), VocabTier::Rare);
   EXPECT_EQ(collector.TierOf("SGARBUGLIARE"), VocabTier::Inflection);
   EXPECT_EQ(collector.TierOf("SGARBUGLIARLO"), VocabTier::Rare);
+}
+
+TEST(VocabularyCollectorTest, LemmaCandidatesFollowTheEndingsOfInflection) {
+  using D = Derivation;
+  const struct {
+    const char* word;
+    LemmaCandidate expected;
+  } cases[] = {
+      {"CLASSISTICHE", {"CLASSISTICO", D::NounOrAdjectiveForm}},
+      {"CLASSISTICHE", {"CLASSISTA", D::NounOrAdjectiveForm}},
+      {"BIANCHI", {"BIANCO", D::NounOrAdjectiveForm}},
+      {"PROVINCE", {"PROVINCIA", D::NounOrAdjectiveForm}},
+      {"VIZI", {"VIZIO", D::NounOrAdjectiveForm}},
+      {"POETI", {"POETA", D::NounOrAdjectiveForm}},
+      {"LENTAMENTE", {"LENTO", D::NounOrAdjectiveForm}},
+      {"FELICEMENTE", {"FELICE", D::NounOrAdjectiveForm}},
+      {"SFIORONO", {"SFIORIRE", D::VerbForm}},
+      {"CANTAVATE", {"CANTARE", D::VerbForm}},
+      {"FINISCONO", {"FINIRE", D::VerbForm}},
+      {"CERCHERANNO", {"CERCARE", D::FutureOrConditional}},
+      {"MANGEREBBE", {"MANGIARE", D::FutureOrConditional}},
+      {"TEMEREI", {"TEMERE", D::FutureOrConditional}},
+      {"COARTAI", {"COARTARE", D::RemotePastFirstPerson}},
+      {"MANOMETTEI", {"MANOMETTERE", D::RemotePastFirstPerson}},
+      {"INACIDII", {"INACIDIRE", D::RemotePastFirstPerson}},
+      {"SANARSI", {"SANARE", D::InfinitiveWithSi}},
+      {"RICAVARCI", {"RICAVARE", D::InfinitiveWithPronoun}},
+      {"PORLO", {"PORRE", D::InfinitiveWithPronoun}},
+      {"DARGLI", {"DARE", D::InfinitiveWithPronoun}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<LemmaCandidate> candidates = LemmaCandidates(c.word);
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), c.expected), candidates.end())
+        << c.word << " " << c.expected.lemma;
+  }
+  // Never the word itself, nor a stem too short to be one.
+  for (const char* word : {"CASA", "ERA", "AI", "ORE"}) {
+    for (const LemmaCandidate& candidate : LemmaCandidates(word)) {
+      EXPECT_NE(candidate.lemma, word);
+      EXPECT_GE(candidate.lemma.size(), 3u) << word;
+    }
+  }
+}
+
+TEST(VocabularyCollectorTest, AFormScoresByTheLemmaItComesFrom) {
+  VocabularyCollector collector;
+  collector.Verbs().AddInfinitive("SFIORIRE");
+  collector.Verbs().AddInfinitive("COARTARE");
+  collector.Verbs().AddInfinitive("SANARE");
+  collector.Add("classista", Fact::NounOrAdjectiveLemma);
+  collector.Add("classista", Fact::NounOrAdjective);
+  collector.Add("sfiorire", Fact::Dictionary);
+  collector.Add("sfiorire", Fact::Infinitive);
+  collector.Add("coartare", Fact::Thesaurus);
+  collector.Add("coartare", Fact::Infinitive);
+  collector.Add("sanare", Fact::Dictionary);
+  collector.Add("sanare", Fact::Infinitive);
+  collector.Add("accovonare", Fact::Expansion);
+  collector.Add("ettagono", Fact::Headword);
+  collector.Add("ettagono", Fact::NounStem);
+  for (const char* form : {"classistiche", "sfiorono", "coartai", "sanarsi", "accovoneranno", "ettagoni",
+                           "spastoi"}) {
+    collector.Add(form, Fact::Expansion);
+  }
+  collector.Add("coartai", Fact::RareFiniteForm);
+  collector.Add("coartai", Fact::RemotePastFirstPerson);
+  collector.InferInfinitives();
+  for (const char* printable : {"CLASSISTICHE", "SANARSI", "ETTAGONI"}) {
+    EXPECT_GE(collector.ScoreOf(printable), PrintableScore) << printable;
+    EXPECT_EQ(collector.TierOf(printable), VocabTier::Inflection) << printable;
+  }
+  for (const char* junk : {"SFIORONO", "COARTAI", "ACCOVONERANNO", "SPASTOI"}) {
+    EXPECT_LT(collector.ScoreOf(junk), PrintableScore) << junk;
+    EXPECT_EQ(collector.TierOf(junk), VocabTier::Inflection) << junk;
+  }
+  EXPECT_GT(collector.ScoreOf("CLASSISTICHE"), collector.ScoreOf("ETTAGONI"));
 }
 
 }  // namespace
