@@ -605,6 +605,9 @@ class Filler {
       // Most often every letter a cell can take is still supported: the
       // reading stops as soon as the words seen so far show that.
       for (int k = st.lo; k < st.hi; ++k) {
+        if (bits[k] == 0) {
+          continue;
+        }
         for (std::uint64_t w = bits[k]; w != 0; w &= w - 1) {
           const char* word = index_.Word(n, k * 64 + std::countr_zero(w)).data();
           for (int j = 0; j < open; ++j) {
@@ -1124,7 +1127,9 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
       firstDeadEnds = 300;
       break;
     case FillQuality::Good:
-      firstDeadEnds = 1000;
+      // With fewer, the search without a floor would often start over on
+      // a hard grid that has a fill keeping the floor.
+      firstDeadEnds = 3000;
       plan.improveDecisions = 40;
       plan.improvePerFirst = 1;
       break;
