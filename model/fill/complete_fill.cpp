@@ -19,8 +19,9 @@ constexpr const char* FreeCellLetters = "AEIO";
 // crossings most words is tried.
 constexpr int LookaheadDraws = 16;
 // What a point of score is worth against the crossings' words: one point
-// weighs as much as about 5% more words in one crossing.
-constexpr float ScoreWeight = 0.05f;
+// weighs as much as about a fifth more words in one crossing. Less gives
+// lower scores and no faster fills.
+constexpr float ScoreWeight = 0.2f;
 // Up to this many candidates, their letters are read word by word.
 constexpr int SparseLimit = 256;
 
