@@ -8,7 +8,10 @@
 // at "esteso", "buona" at the other levels. The index benchmark
 // is the baseline of the same run: reading and indexing the whole level, and
 // the memory the index holds and the process has resident.
-// FILL_BENCH_SECONDS sets the time limit of one fill (10 s by default).
+// FILL_BENCH_SECONDS sets the time limit of one fill (10 s by default);
+// FILL_BENCH_DECISIONS, when set, ends each fill after that many decisions,
+// so that two builds compared follow the same search and differ in speed
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -168,6 +171,9 @@ void Fill(benchmark::State& state, VocabLevel level, FillQuality quality, Templa
   FillOptions options;
   options.quality = quality;
   options.timeLimit = TimeLimit();
+  if (const char* decisions = std::getenv("FILL_BENCH_DECISIONS")) {
+    options.decisionLimit = std::atoll(decisions);
+  }
   double filled = 0;
   double timedOut = 0;
   double impossible = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <random>
 #include <tuple>
 
@@ -14,10 +15,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t AllLetters = (std::uint32_t{1} << AlphabetSize) - 1;
 constexpr const char* FreeCellLetters = "AEIO";
-// Candidates drawn at random for each choice, the best of them tried: more
-// draws favour high scores, fewer keep the search wide (two fill the hard
-// models of TRAVONEW.DAT most reliably).
-constexpr int Draws = 2;
+// Candidates drawn at random for each choice, of which the one leaving the
+// crossings most words is tried.
+constexpr int LookaheadDraws = 16;
+// What a point of score is worth against the crossings' words: one point
+// weighs as much as about a fifth more words in one crossing. Less gives
+// lower scores and no faster fills.
+constexpr float ScoreWeight = 0.2f;
 // Up to this many candidates, their letters are read word by word.
 constexpr int SparseLimit = 256;
 
@@ -40,20 +44,20 @@ std::pair<int, int> CellOf(const FillSlot& slot, int k) {
                             : std::pair{slot.col - 1, slot.row - 1 + k};
 }
 
-// True when `bits` (candidates, nonzero words marked in `marks`) and the
-// index's set `other` (nonzero words marked in `otherMarks`) share a bit in
-// 64-bit words lo..hi-1; only words both mark are read.
-bool Intersects(const std::uint64_t* bits, const std::uint64_t* marks, const std::uint64_t* other,
+// The first of the 64-bit words lo..hi-1 where `bits` (candidates, nonzero
+// words marked in `marks`) and the index's set `other` (nonzero words
+// marked in `otherMarks`) share a bit, or -1; only words both mark are read.
+int Intersects(const std::uint64_t* bits, const std::uint64_t* marks, const std::uint64_t* other,
                 const std::uint64_t* otherMarks, int lo, int hi) {
   for (int j = lo / 64; j <= (hi - 1) / 64; ++j) {
     for (std::uint64_t both = marks[j] & otherMarks[j]; both != 0; both &= both - 1) {
       const int k = j * 64 + std::countr_zero(both);
       if ((bits[k] & other[k]) != 0) {
-        return true;
+        return k;
       }
     }
   }
-  return false;
+  return -1;
 }
 
 int CountBitsPortable(const std::uint64_t* bits, int lo, int hi) {
@@ -81,6 +85,19 @@ int CountBits(const std::uint64_t* bits, int lo, int hi) {
 #else
 int CountBits(const std::uint64_t* bits, int lo, int hi) { return CountBitsPortable(bits, lo, hi); }
 #endif
+
+// Bits set in both `a` and `b` in 64-bit words lo..hi-1; cloned for
+// processors with their own count instruction.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int CountCommon(const std::uint64_t* a, const std::uint64_t* b, int lo, int hi) {
+  int count = 0;
+  for (int k = lo; k < hi; ++k) {
+    count += std::popcount(a[k] & b[k]);
+  }
+  return count;
+}
 
 // Every run of `minLength` to `maxLength` white cells, in reading order of
 // their start cells, across before down at one cell.
@@ -137,6 +154,9 @@ struct Carry {
   FillRows best;
   long long decisions = 0;
   int restarts = 0;
+  // Dead ends met per slot: the slots that were hard stay hard when the
+  // next search allows more words.
+  std::vector<long long> failures;
 };
 
 class Filler {
@@ -183,8 +203,10 @@ class Filler {
     state_.resize(count);
     bits_.resize(count);
     cells_.resize(count);
+    witness_.resize(count);
     savedStamp_.assign(count, -1);
-    failures_.assign(count, 0);
+    failures_ = std::move(carry.failures);
+    failures_.resize(count, 0);
     queued_.assign(count, false);
     priority_.resize(count);
     for (int s = 0; s < count; ++s) {
@@ -565,21 +587,40 @@ class Filler {
     const int n = slots_[s].length;
     const std::uint64_t* bits = bits_[s].data();
     std::array<std::uint32_t, MaxWordLength> support{};
+    // Only the cells with a choice left need their letters checked.
+    std::array<int, MaxWordLength> openCells{};
     int open = 0;
     for (int p = 0; p < n; ++p) {
-      open += AtMostOneLetter(domain_[cells_[s][p]]) ? 0 : 1;
+      const std::uint32_t letters = domain_[cells_[s][p]];
+      if (AtMostOneLetter(letters)) {
+        support[p] = letters;
+      } else {
+        openCells[open++] = p;
+      }
     }
     if (open == 0) {
       return;
     }
     const long long range = st.hi - st.lo;
     if (st.count <= SparseLimit || static_cast<long long>(st.count) * n <= range * open) {
+      // Most often every letter a cell can take is still supported: the
+      // reading stops as soon as the words seen so far show that.
       for (int k = st.lo; k < st.hi; ++k) {
+        if (bits[k] == 0) {
+          continue;
+        }
         for (std::uint64_t w = bits[k]; w != 0; w &= w - 1) {
-          const std::string_view word = index_.Word(n, k * 64 + std::countr_zero(w));
-          for (int p = 0; p < n; ++p) {
-            support[p] |= LetterBit(word[p]);
+          const char* word = index_.Word(n, k * 64 + std::countr_zero(w)).data();
+          for (int j = 0; j < open; ++j) {
+            support[openCells[j]] |= LetterBit(word[openCells[j]]);
           }
+        }
+        int j = 0;
+        while (j < open && support[openCells[j]] == domain_[cells_[s][openCells[j]]]) {
+          ++j;
+        }
+        if (j == open) {
+          break;
         }
       }
     } else {
@@ -589,16 +630,21 @@ class Filler {
           marks_[k / 64] |= std::uint64_t{1} << (k % 64);
         }
       }
-      for (int p = 0; p < n; ++p) {
-        const std::uint32_t letters = domain_[cells_[s][p]];
-        if (AtMostOneLetter(letters)) {
-          support[p] = letters;
-          continue;
-        }
-        for (std::uint32_t rest = letters; rest != 0; rest &= rest - 1) {
+      for (int j = 0; j < open; ++j) {
+        const int p = openCells[j];
+        for (std::uint32_t rest = domain_[cells_[s][p]]; rest != 0; rest &= rest - 1) {
           const int letter = std::countr_zero(rest);
-          if (Intersects(bits, marks_.data(), index_.Bits(n, p, letter), index_.Summary(n, p, letter), st.lo,
-                         st.hi)) {
+          const std::uint64_t* other = index_.Bits(n, p, letter);
+          // The 64-bit word that held a candidate with this letter last
+          // time most often still does: tried first, it spares the scan.
+          int& witness = witness_[s][p * AlphabetSize + letter];
+          if (witness >= st.lo && witness < st.hi && (bits[witness] & other[witness]) != 0) {
+            support[p] |= std::uint32_t{1} << letter;
+            continue;
+          }
+          const int found = Intersects(bits, marks_.data(), other, index_.Summary(n, p, letter), st.lo, st.hi);
+          if (found >= 0) {
+            witness = found;
             support[p] |= std::uint32_t{1} << letter;
           }
         }
@@ -684,7 +730,8 @@ class Filler {
     }
   }
 
-  // The open slot with the fewest candidates; longer first, then at random.
+  // The open slot with the fewest candidates for the dead ends met there
+  // (counted across restarts and searches); longer first, then at random.
   // `bound`: the total score no fill below this state can pass, each slot's
   // best candidate summed.
   int ChooseSlot(long long& bound) const {
@@ -701,8 +748,12 @@ class Filler {
         continue;
       }
       const SlotState& best = state_[chosen];
-      if (st.count != best.count) {
-        if (st.count < best.count) {
+      // Fewest candidates per dead end met there: slots that failed often
+      // are decided early, before they fail again deep in the search.
+      const long long mine = static_cast<long long>(st.count) * (1 + failures_[chosen]);
+      const long long theirs = static_cast<long long>(best.count) * (1 + failures_[s]);
+      if (mine != theirs) {
+        if (mine < theirs) {
           chosen = s;
         }
       } else if (slots_[s].length != slots_[chosen].length) {
@@ -728,7 +779,10 @@ class Filler {
     return 0;
   }
 
-  // A candidate of the best band present, drawn at random within that band.
+  // A candidate of the best band present: a few drawn at random within the
+  // band, and of those the one that leaves the crossing slots the most
+  // words, weighed against its own score. Random draws keep restarts apart;
+  // looking at the crossings steers away from letters that starve them.
   int ChooseWord(int s) {
     const int n = slots_[s].length;
     const SlotState& st = state_[s];
@@ -742,10 +796,8 @@ class Filler {
       if (bandEnd <= bandStart) {
         continue;
       }
-      // The best of a few random draws: high scores come first within the
-      // band, and the draws keep the search wide.
-      int word = -1;
-      for (int draw = 0; draw < Draws; ++draw) {
+      drawn_.clear();
+      for (int draw = 0; draw < LookaheadDraws; ++draw) {
         const int from = std::uniform_int_distribution<int>(bandStart, bandEnd - 1)(random_);
         int found = NextCandidate(bits, from, bandEnd);
         if (found < 0) {
@@ -754,13 +806,72 @@ class Filler {
         if (found < 0) {
           break;  // none in this band
         }
-        word = word < 0 ? found : std::min(word, found);
+        if (std::find(drawn_.begin(), drawn_.end(), found) == drawn_.end()) {
+          drawn_.push_back(found);
+        }
       }
-      if (word >= 0) {
-        return word;
+      if (drawn_.size() == 1) {
+        return drawn_.front();
+      }
+      if (!drawn_.empty()) {
+        return BestLookahead(s);
       }
     }
     return OnlyWord(s);
+  }
+
+  // Of the words drawn for slot s, the one whose letters leave the crossing
+  // slots the largest product of candidate counts, plus ScoreWeight per
+  // point of score; ties go to the better word (the lower index).
+  int BestLookahead(int s) {
+    const int n = slots_[s].length;
+    const int dir = slots_[s].dir - 1;
+    std::array<std::array<float, AlphabetSize>, MaxWordLength> weight{};
+    for (int p = 0; p < n; ++p) {
+      const int cell = cells_[s][p];
+      const int t = cellSlot_[cell][1 - dir];
+      if (t < 0 || state_[t].settled || AtMostOneLetter(domain_[cell])) {
+        continue;  // the same for every candidate
+      }
+      std::array<int, AlphabetSize> counts{};
+      CrossingCounts(t, cellPos_[cell][1 - dir], domain_[cell], counts);
+      for (int letter = 0; letter < AlphabetSize; ++letter) {
+        weight[p][letter] = counts[letter] > 0 ? std::log(static_cast<float>(counts[letter])) : -1e6f;
+      }
+    }
+    int chosen = -1;
+    float chosenValue = 0;
+    for (const int word : drawn_) {
+      const std::string_view letters = index_.Word(n, word);
+      float value = ScoreWeight * static_cast<float>(index_.ScoreOf(n, word));
+      for (int p = 0; p < n; ++p) {
+        value += weight[p][letters[p] - 'A'];
+      }
+      if (chosen < 0 || value > chosenValue || (value == chosenValue && word < chosen)) {
+        chosen = word;
+        chosenValue = value;
+      }
+    }
+    return chosen;
+  }
+
+  // How many candidates of slot t have each letter of `letters` at position q.
+  void CrossingCounts(int t, int q, std::uint32_t letters, std::array<int, AlphabetSize>& counts) const {
+    const SlotState& st = state_[t];
+    const int n = slots_[t].length;
+    const std::uint64_t* bits = bits_[t].data();
+    if (st.count <= SparseLimit) {
+      for (int k = st.lo; k < st.hi; ++k) {
+        for (std::uint64_t w = bits[k]; w != 0; w &= w - 1) {
+          ++counts[index_.Word(n, k * 64 + std::countr_zero(w))[q] - 'A'];
+        }
+      }
+      return;
+    }
+    for (std::uint32_t rest = letters; rest != 0; rest &= rest - 1) {
+      const int letter = std::countr_zero(rest);
+      counts[letter] = CountCommon(bits, index_.Bits(n, q, letter), st.lo, st.hi);
+    }
   }
 
   // First set bit in [from, to), or -1.
@@ -876,7 +987,7 @@ class Filler {
 
 
  public:
-  Carry Handover() const { return {bestSettled_, best_, decisions_, restarts_}; }
+  Carry Handover() const { return {bestSettled_, best_, decisions_, restarts_, failures_}; }
 
  private:
   const FillIndex& index_;
@@ -898,6 +1009,10 @@ class Filler {
   std::vector<std::vector<std::uint64_t>> bits_;
   std::vector<std::uint64_t> scratch_;
   std::vector<std::uint64_t> marks_;
+  std::vector<int> drawn_;
+  // Per slot, position and letter: where a candidate with that letter was
+  // last seen. A hint only, never undone.
+  std::vector<std::array<int, MaxWordLength * AlphabetSize>> witness_;
   int settledCount_ = 0;
 
   std::vector<SlotSave> slotTrail_;
@@ -1013,7 +1128,9 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
       firstDeadEnds = 300;
       break;
     case FillQuality::Good:
-      firstDeadEnds = 1000;
+      // With fewer, the search without a floor would often start over on
+      // a hard grid that has a fill keeping the floor.
+      firstDeadEnds = 3000;
       plan.improveDecisions = 40;
       plan.improvePerFirst = 1;
       break;

@@ -123,10 +123,12 @@ struct FillResult {
 // different word of the index; placed letters stay. Search: one bitset of
 // candidates per slot, the letters each cell can still take propagated
 // between crossing slots until nothing changes, the slot with the fewest
-// candidates decided first, restarts with a growing budget of dead ends.
-// Words are tried best first (by score, then tier), drawn at random among
-// words of about the same score, so the same seed gives the same fill and
-// other seeds other fills of like quality. First only words of at least
+// candidates for the dead ends met there decided first, restarts with a
+// growing budget of dead ends. Words are tried best first (by score, then
+// tier): a few drawn at random among the best words left of one tier, and
+// of those the one that leaves its crossing slots the most words, weighed
+// against its score. The same seed gives the same fill, other seeds other fills of like
+// quality. First only words of at least
 // FillFloorScore and listed letter pairs are allowed; when that finds no
 // fill within its share of the time, every word is. Once filled, the search
 // goes on for a fill of higher total score for as long as `quality` says,

@@ -149,7 +149,7 @@ def main():
             ("bad seed", layout_text(["..."] * 3), ["--seme", "x1"], 1, "seme non valido"),
             ("zero time", layout_text(["..."] * 3), ["--tempo", "0"], 1, "tempo non valido"),
             ("no fill exists", layout_text(["Q..", "...", "..Q"]), ["--livello", "completo"], 2, "nessun riempimento"),
-            ("time runs out", layout_text(["." * 15] * 3), ["--livello", "completo", "--tempo", "1"], 3, "tempo scaduto"),
+            ("time runs out", layout_text(["." * 15] * 4), ["--livello", "completo", "--tempo", "1"], 3, "tempo scaduto"),
         ]
         for name, content, options, code, message in bad:
             source = folder / "bad.tvg"

@@ -307,6 +307,30 @@ TEST_F(CompleteFillTest, TheSameSeedGivesTheSameFillAndOtherSeedsOtherFills) {
   EXPECT_GE(fills.size(), 2u);
 }
 
+TEST_F(CompleteFillTest, AFillHiddenAmongManyWordsOfTheSameTierIsFoundWithinADecisionBudgetBySeveralSeeds) {
+  // An all-white grid whose words cross at every cell: of hundreds of
+  // random words nearly none fit together, so only a search that restarts
+  // without losing its way finds a fill within the budget (about ten
+  // times what it needs).
+  const FillRows pattern(5, ".....");
+  const FillRows solution = RandomSolution(pattern, 21);
+  TieredVocabulary vocabulary = VocabularyFor(solution, 0);
+  std::set<std::string> used(vocabulary[5].tiers[0].begin(), vocabulary[5].tiers[0].end());
+  for (const std::string& word : RandomWords(5, 700, 22, used)) {
+    vocabulary[5].tiers[0].push_back(word);
+  }
+  std::sort(vocabulary[5].tiers[0].begin(), vocabulary[5].tiers[0].end());
+  UseVocabulary(vocabulary, VocabLevel::Complete);
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    FillOptions options;
+    options.seed = seed;
+    options.decisionLimit = 40000;
+    const FillResult result = CompleteFill(index, pattern, options);
+    ASSERT_EQ(result.outcome, FillOutcome::Filled) << "seed " << seed << ", " << result.decisions << " decisions";
+    ExpectValidFill(pattern, result.rows, "seed " + std::to_string(seed));
+  }
+}
+
 // Random words of seven letters: an all-white 7x7 grid almost surely has no
 // fill, and ruling every one out keeps the search busy far longer than these
 // tests wait.
