@@ -22,6 +22,11 @@ constexpr int LookaheadDraws = 16;
 // weighs as much as about a fifth more words in one crossing. Less gives
 // lower scores and no faster fills.
 constexpr float ScoreWeight = 0.2f;
+// Dead ends before the first restart; each next run may meet a fifth more.
+// Slow growth restarts often enough to leave poor early choices behind, and
+// as the budget still grows without end, given time a grid with no fill is
+// proven to have none.
+constexpr long long FirstRestartDeadEnds = 256;
 // Up to this many candidates, their letters are read word by word.
 constexpr int SparseLimit = 256;
 
@@ -273,7 +278,7 @@ class Filler {
       result.outcome = FillOutcome::Impossible;
       return Finish(result);
     }
-    long long failureLimit = 64;
+    long long failureLimit = FirstRestartDeadEnds;
     long long deadEnds = 0;
     failuresThisRun_ = 0;
     ShufflePriorities();
@@ -325,7 +330,7 @@ class Filler {
         if (failuresThisRun_ > failureLimit) {
           Restart();
           ++restarts_;
-          failureLimit += failureLimit / 2;
+          failureLimit += failureLimit / 5;
           failuresThisRun_ = 0;
           ShufflePriorities();
           alive = true;
