@@ -22,6 +22,11 @@ constexpr int LookaheadDraws = 16;
 // weighs as much as about a fifth more words in one crossing. Less gives
 // lower scores and no faster fills.
 constexpr float ScoreWeight = 0.2f;
+// Dead ends before the first restart; each next run may meet a fifth more.
+// Slow growth restarts often enough to leave poor early choices behind, and
+// as the budget still grows without end, given time a grid with no fill is
+// proven to have none.
+constexpr long long FirstRestartDeadEnds = 256;
 // Up to this many candidates, their letters are read word by word.
 constexpr int SparseLimit = 256;
 
@@ -48,7 +53,7 @@ std::pair<int, int> CellOf(const FillSlot& slot, int k) {
 // words marked in `marks`) and the index's set `other` (nonzero words
 // marked in `otherMarks`) share a bit, or -1; only words both mark are read.
 int Intersects(const std::uint64_t* bits, const std::uint64_t* marks, const std::uint64_t* other,
-                const std::uint64_t* otherMarks, int lo, int hi) {
+               const std::uint64_t* otherMarks, int lo, int hi) {
   for (int j = lo / 64; j <= (hi - 1) / 64; ++j) {
     for (std::uint64_t both = marks[j] & otherMarks[j]; both != 0; both &= both - 1) {
       const int k = j * 64 + std::countr_zero(both);
@@ -273,7 +278,7 @@ class Filler {
       result.outcome = FillOutcome::Impossible;
       return Finish(result);
     }
-    long long failureLimit = 64;
+    long long failureLimit = FirstRestartDeadEnds;
     long long deadEnds = 0;
     failuresThisRun_ = 0;
     ShufflePriorities();
@@ -325,7 +330,7 @@ class Filler {
         if (failuresThisRun_ > failureLimit) {
           Restart();
           ++restarts_;
-          failureLimit += failureLimit / 2;
+          failureLimit += failureLimit / 5;
           failuresThisRun_ = 0;
           ShufflePriorities();
           alive = true;
@@ -642,7 +647,8 @@ class Filler {
             support[p] |= std::uint32_t{1} << letter;
             continue;
           }
-          const int found = Intersects(bits, marks_.data(), other, index_.Summary(n, p, letter), st.lo, st.hi);
+          const int found =
+              Intersects(bits, marks_.data(), other, index_.Summary(n, p, letter), st.lo, st.hi);
           if (found >= 0) {
             witness = found;
             support[p] |= std::uint32_t{1} << letter;
@@ -748,8 +754,8 @@ class Filler {
         continue;
       }
       const SlotState& best = state_[chosen];
-      // Fewest candidates per dead end met there: slots that failed often
-      // are decided early, before they fail again deep in the search.
+      // Slots that failed often go early, before they fail again deep in
+      // the search.
       const long long mine = static_cast<long long>(st.count) * (1 + failures_[chosen]);
       const long long theirs = static_cast<long long>(best.count) * (1 + failures_[s]);
       if (mine != theirs) {
@@ -836,6 +842,7 @@ class Filler {
       std::array<int, AlphabetSize> counts{};
       CrossingCounts(t, cellPos_[cell][1 - dir], domain_[cell], counts);
       for (int letter = 0; letter < AlphabetSize; ++letter) {
+        // A letter no crossing word takes rules the word out.
         weight[p][letter] = counts[letter] > 0 ? std::log(static_cast<float>(counts[letter])) : -1e6f;
       }
     }

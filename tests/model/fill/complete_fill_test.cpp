@@ -326,7 +326,8 @@ TEST_F(CompleteFillTest, AFillHiddenAmongManyWordsOfTheSameTierIsFoundWithinADec
     options.seed = seed;
     options.decisionLimit = 40000;
     const FillResult result = CompleteFill(index, pattern, options);
-    ASSERT_EQ(result.outcome, FillOutcome::Filled) << "seed " << seed << ", " << result.decisions << " decisions";
+    ASSERT_EQ(result.outcome, FillOutcome::Filled)
+        << "seed " << seed << ", " << result.decisions << " decisions";
     ExpectValidFill(pattern, result.rows, "seed " + std::to_string(seed));
   }
 }
