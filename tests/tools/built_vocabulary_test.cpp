@@ -23,6 +23,27 @@ class BuiltVocabularyTest : public ::testing::Test {
     }
     LoadVocabIndex(program);
   }
+
+  // Tier and score of a word of the built vocabulary; -1 both when absent.
+  struct Found {
+    int tier = -1;
+    int score = -1;
+  };
+  Found Find(const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    const VocabBlock block(program, n);
+    for (int i = 1; i <= block.Count(); ++i) {
+      if (block.Word(i) == word) {
+        int tier = 0;
+        while (i > program.VocabTierEnds[n][tier]) {
+          ++tier;
+        }
+        return Found{tier, WordScore(program.VocabScores, n, i - 1)};
+      }
+    }
+    return Found{};
+  }
+
   testing::FakeMessagePort port;
   Program program{ProgramKind::Editor, port};
 };
@@ -77,20 +98,8 @@ TEST_F(BuiltVocabularyTest, NoRomanNumeralNoVowellessTokenNoTwoPronounFormAboveR
 }
 
 TEST_F(BuiltVocabularyTest, KnownRareFormsStayRareAndCommonWordsAreCommon) {
-  const auto tierOf = [&](const std::string& word) {
-    const int n = static_cast<int>(word.size());
-    const VocabBlock block(program, n);
-    for (int i = 1; i <= block.Count(); ++i) {
-      if (block.Word(i) == word) {
-        int tier = 0;
-        while (i > program.VocabTierEnds[n][tier]) {
-          ++tier;
-        }
-        return tier;
-      }
-    }
-    return -1;
-  };
+  const auto tierOf = [&](const std::string& word) { return Find(word).tier; };
+
   for (const char* rare : {"ADAGIATAMICI", "MEDITATELECI", "PILOTATOGLIELE", "PILOTARGLI", "RAVVIANDOTI",
                            "CCCLIII", "CCLI", "MCCL", "CCCLVII"}) {
     EXPECT_EQ(tierOf(rare), 3) << rare;
@@ -153,24 +162,7 @@ TEST_F(BuiltVocabularyTest, EveryWordHasAScoreAndTheTiersScoreInTheirOrder) {
 // floor the complete fill keeps to, real words known only to the spelling
 // dictionary at or above it, forms with pronouns out of Comune.
 TEST_F(BuiltVocabularyTest, WordsASetterJudgedFallOnTheRightSideOfTheFloor) {
-  struct Found {
-    int tier = -1;
-    int score = -1;
-  };
-  const auto find = [&](const std::string& word) {
-    const int n = static_cast<int>(word.size());
-    const VocabBlock block(program, n);
-    for (int i = 1; i <= block.Count(); ++i) {
-      if (block.Word(i) == word) {
-        int tier = 0;
-        while (i > program.VocabTierEnds[n][tier]) {
-          ++tier;
-        }
-        return Found{tier, WordScore(program.VocabScores, n, i - 1)};
-      }
-    }
-    return Found{};
-  };
+  const auto find = [&](const std::string& word) { return Find(word); };
   constexpr int Floor = 30;
   for (const char* junk : {"SFIORONO", "ACCOVONERANNO", "COARTAI", "SPASTOI", "AGGREGAI", "NEFARIA", "SPAURA",
                            "PREINTERDI", "MANOMETTEI", "PARODIAI", "INACIDII", "INGHIAIAI", "GLIE"}) {
