@@ -1,5 +1,6 @@
-"""What the command-line tests share: layout files written for them, and
-LESSICO.DAT read back by its directory and blocks."""
+"""What the command-line tests share: layout files written for them and read
+back, the runs of white cells of a grid, and LESSICO.DAT read back by its
+directory and blocks."""
 
 # Added to the code of every cell content character in a layout file.
 CELL_SHIFT = 5
@@ -13,6 +14,34 @@ def layout_text(rows, dimensions=None, tail=""):
     for row in rows:
         lines.append("".join(chr(ord(ch) + CELL_SHIFT) + ("*" if ch == "*" else ".") for ch in row))
     return ("\r\n".join(lines) + "\r\n" + tail).encode("cp1252")
+
+
+def read_layout(path):
+    """The four header lines, the grid's content characters and its answer
+    slots, row by row, of a layout file."""
+    lines = path.read_bytes().decode("cp1252").split("\r\n")
+    cols, rows = int(lines[3][13:15]), int(lines[3][16:18])
+    grid = ["".join(chr(ord(line[2 * c]) - CELL_SHIFT) for c in range(cols)) for line in lines[4:4 + rows]]
+    answers = ["".join(line[2 * c + 1] for c in range(cols)) for line in lines[4:4 + rows]]
+    return lines[:4], grid, answers
+
+
+def runs(grid):
+    """Every run of white cells: (col, row, dc, dr, length), 0-based."""
+    found = []
+    rows, cols = len(grid), len(grid[0])
+    for r in range(rows):
+        for c in range(cols):
+            if grid[r][c] == "*":
+                continue
+            for dc, dr in ((1, 0), (0, 1)):
+                if c - dc >= 0 and r - dr >= 0 and grid[r - dr][c - dc] != "*":
+                    continue
+                length = 0
+                while c + dc * length < cols and r + dr * length < rows and grid[r + dr * length][c + dc * length] != "*":
+                    length += 1
+                found.append((c, r, dc, dr, length))
+    return found
 
 
 class Vocabulary:

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from cli_support import CELL_SHIFT, Vocabulary, layout_text
+from cli_support import Vocabulary, layout_text, read_layout, runs
 
 TOOL = os.environ["CRUCIVERBA"]
 BIN_DIR = pathlib.Path(os.environ["BIN_DIR"])
@@ -23,29 +23,7 @@ def check(condition, text):
 
 
 def read_grid(path):
-    lines = path.read_bytes().decode("cp1252").split("\r\n")
-    cols, rows = int(lines[3][13:15]), int(lines[3][16:18])
-    grid = ["".join(chr(ord(line[2 * c]) - CELL_SHIFT) for c in range(cols)) for line in lines[4:4 + rows]]
-    answers = ["".join(line[2 * c + 1] for c in range(cols)) for line in lines[4:4 + rows]]
-    return grid, answers
-
-
-def runs(grid):
-    """Every run of white cells: (col, row, dc, dr, length)."""
-    found = []
-    rows, cols = len(grid), len(grid[0])
-    for r in range(rows):
-        for c in range(cols):
-            if grid[r][c] == "*":
-                continue
-            for dc, dr in ((1, 0), (0, 1)):
-                if c - dc >= 0 and r - dr >= 0 and grid[r - dr][c - dc] != "*":
-                    continue
-                length = 0
-                while c + dc * length < cols and r + dr * length < rows and grid[r + dr * length][c + dc * length] != "*":
-                    length += 1
-                found.append((c, r, dc, dr, length))
-    return found
+    return read_layout(path)[1:]
 
 
 def rule_breaks(grid, symmetric):
