@@ -11,14 +11,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 from desktop import Desktop, Program, wait_for  # noqa: E402
-from layouts import layout, read_layout  # noqa: E402
+from layouts import layout, letters  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
-
-
-def letters(path):
-    _, _, grid = read_layout(path)
-    return ["".join(letter for letter, _ in row) for row in grid]
 
 
 def main():

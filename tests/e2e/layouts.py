@@ -43,6 +43,12 @@ def read_layout(path):
     return cols, rows, grid
 
 
+
+def letters(path):
+    """The solution letters of a layout file, a string per row."""
+    _, _, grid = read_layout(path)
+    return ["".join(letter for letter, _ in row) for row in grid]
+
 def words_in_order(cols, rows, grid):
     """Across words in reading order, then down words: the order of Tab."""
     def black(c, r):

@@ -15,16 +15,11 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 from desktop import Desktop, wait_for  # noqa: E402
-from layouts import layout, read_layout, record  # noqa: E402
+from layouts import layout, letters, record  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 
 PATTERN = ["*.....*", ".......", "...*...", ".......", "...*...", ".......", "*.....*"]
-
-
-def letters(path):
-    _, _, grid = read_layout(path)
-    return ["".join(letter for letter, _ in row) for row in grid]
 
 
 def slots(grid):

@@ -113,12 +113,7 @@ class Flow(unittest.TestCase):
         """A round trip through the information box: the main window is
         activated again (and reloads its scratch copy) at least twice."""
         for _ in range(2):
-            DESKTOP.key("F4")
-            about = program.window("Info su " + ("Quadrivo" if program.name == "quadrivo" else "Dipanero"))
-            program.focused(about)
-            DESKTOP.key("Return")
-            program.gone(about)
-            program.focused(program.main)
+            self.about_round_trip(program)
 
     def activate(self, window):
         """Gives `window` the keyboard as a user does: through the window
@@ -135,6 +130,11 @@ class Flow(unittest.TestCase):
         """The keyboard is in the main window and a shortcut typed there
         opens the information box."""
         program.focused(program.main)
+        self.about_round_trip(program)
+
+    def about_round_trip(self, program):
+        """F4 opens the information box with the keyboard, Enter closes it
+        and the keyboard is back in the main window."""
         DESKTOP.key("F4")
         about = program.window("Info su " + ("Quadrivo" if program.name == "quadrivo" else "Dipanero"))
         program.focused(about)

@@ -10,17 +10,12 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 from desktop import Desktop, wait_for  # noqa: E402
-from layouts import layout, read_layout  # noqa: E402
+from layouts import layout, letters  # noqa: E402
 
 BIN_DIR = os.environ["BIN_DIR"]
 
 # Black cells of a 7 x 7 grid, every white cell empty.
 PATTERN = ["*.....*", ".......", "...*...", ".......", "...*...", ".......", "*.....*"]
-
-
-def letters(path):
-    _, _, grid = read_layout(path)
-    return ["".join(letter for letter, _ in row) for row in grid]
 
 
 def main():
