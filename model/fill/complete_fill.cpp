@@ -65,31 +65,38 @@ int Intersects(const std::uint64_t* bits, const std::uint64_t* marks, const std:
   return -1;
 }
 
-int CountBitsPortable(const std::uint64_t* bits, int lo, int hi) {
+// Candidates `bits` cut to `keep` in 64-bit words lo..hi-1, counting those
+// left as it goes: one pass over the words, not two. Cloned for processors
+// with their own count instruction.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int KeepCommon(std::uint64_t* bits, const std::uint64_t* keep, int lo, int hi) {
   int count = 0;
   for (int k = lo; k < hi; ++k) {
+    bits[k] &= keep[k];
     count += std::popcount(bits[k]);
   }
   return count;
 }
 
+// Candidates `bits` that have a letter (its set `drop`, nonzero 64-bit words
+// marked in `dropMarks`) ruled out in words lo..hi-1; how many went.
 #if defined(__GNUC__) && defined(__x86_64__)
-// The same with the processor's own instruction, where it has one.
-__attribute__((target("popcnt"))) int CountBitsPopcnt(const std::uint64_t* bits, int lo, int hi) {
-  int count = 0;
-  for (int k = lo; k < hi; ++k) {
-    count += __builtin_popcountll(bits[k]);
-  }
-  return count;
-}
-
-int CountBits(const std::uint64_t* bits, int lo, int hi) {
-  static const bool hasPopcnt = __builtin_cpu_supports("popcnt");
-  return hasPopcnt ? CountBitsPopcnt(bits, lo, hi) : CountBitsPortable(bits, lo, hi);
-}
-#else
-int CountBits(const std::uint64_t* bits, int lo, int hi) { return CountBitsPortable(bits, lo, hi); }
+__attribute__((target_clones("popcnt", "default")))
 #endif
+int DropCommon(std::uint64_t* bits, const std::uint64_t* drop, const std::uint64_t* dropMarks, int lo, int hi) {
+  int gone = 0;
+  for (int j = lo / 64; j <= (hi - 1) / 64; ++j) {
+    for (std::uint64_t marked = dropMarks[j]; marked != 0; marked &= marked - 1) {
+      const int k = j * 64 + std::countr_zero(marked);
+      const std::uint64_t lost = bits[k] & drop[k];
+      gone += std::popcount(lost);
+      bits[k] &= ~lost;
+    }
+  }
+  return gone;
+}
 
 // Bits set in both `a` and `b` in 64-bit words lo..hi-1; cloned for
 // processors with their own count instruction.
@@ -518,6 +525,7 @@ class Filler {
     const int n = slots_[s].length;
     std::uint64_t* bits = bits_[s].data();
     bool changed = false;
+    int count = st.count;
     for (int p = 0; p < n; ++p) {
       const std::uint32_t now = domain_[cells_[s][p]];
       const std::uint32_t before = st.applied[p];
@@ -527,38 +535,31 @@ class Filler {
       SaveSlot(s);
       const std::uint32_t removed = before & ~now;
       if (OneLetter(now)) {
-        const std::uint64_t* keep = index_.Bits(n, p, std::countr_zero(now));
-        for (int k = st.lo; k < st.hi; ++k) {
-          bits[k] &= keep[k];
-        }
+        count = KeepCommon(bits, index_.Bits(n, p, std::countr_zero(now)), st.lo, st.hi);
       } else if (LetterCount(removed) <= LetterCount(now)) {
         for (std::uint32_t rest = removed; rest != 0; rest &= rest - 1) {
           const int letter = std::countr_zero(rest);
-          const std::uint64_t* drop = index_.Bits(n, p, letter);
-          const std::uint64_t* dropMarks = index_.Summary(n, p, letter);
-          for (int j = st.lo / 64; j <= (st.hi - 1) / 64; ++j) {
-            for (std::uint64_t marked = dropMarks[j]; marked != 0; marked &= marked - 1) {
-              bits[j * 64 + std::countr_zero(marked)] &= ~drop[j * 64 + std::countr_zero(marked)];
-            }
-          }
+          count -= DropCommon(bits, index_.Bits(n, p, letter), index_.Summary(n, p, letter), st.lo, st.hi);
         }
       } else {
-        scratch_.assign(bits_[s].size(), 0);
+        if (scratch_.size() < bits_[s].size()) {
+          scratch_.resize(bits_[s].size());
+        }
+        std::fill(scratch_.begin() + st.lo, scratch_.begin() + st.hi, 0);
         for (std::uint32_t rest = now; rest != 0; rest &= rest - 1) {
           const std::uint64_t* add = index_.Bits(n, p, std::countr_zero(rest));
           for (int k = st.lo; k < st.hi; ++k) {
             scratch_[k] |= add[k];
           }
         }
-        for (int k = st.lo; k < st.hi; ++k) {
-          bits[k] &= scratch_[k];
-        }
+        count = KeepCommon(bits, scratch_.data(), st.lo, st.hi);
       }
       st.applied[p] = now;
       changed = true;
     }
     if (changed) {
-      Recount(s);
+      st.count = count;
+      TrimRange(s);
       st.supportsCurrent = false;
       if (st.count == 0) {
         return false;
@@ -575,7 +576,9 @@ class Filler {
     return true;
   }
 
-  void Recount(int s) {
+  // The candidate bits' range shrunk to its first and last nonzero words;
+  // the count is kept as the bits change.
+  void TrimRange(int s) {
     SlotState& st = state_[s];
     const std::uint64_t* bits = bits_[s].data();
     while (st.lo < st.hi && bits[st.lo] == 0) {
@@ -584,7 +587,6 @@ class Filler {
     while (st.hi > st.lo && bits[st.hi - 1] == 0) {
       --st.hi;
     }
-    st.count = CountBits(bits, st.lo, st.hi);
   }
 
   void CutCellLetters(int s) {
@@ -702,7 +704,7 @@ class Filler {
     if (st.count == 0) {
       return false;
     }
-    Recount(s);
+    TrimRange(s);
     Enqueue(s);
     return true;
   }
@@ -1138,8 +1140,11 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
       // With fewer, the search without a floor would often start over on
       // a hard grid that has a fill keeping the floor.
       firstDeadEnds = 3000;
+      // A quarter of the first fill's decisions more: on the larger models
+      // a longer search gained under a point of average score for a third
+      // more time.
       plan.improveDecisions = 40;
-      plan.improvePerFirst = 1;
+      plan.improvePerFirst = 0.25;
       break;
     case FillQuality::Best:
       firstDeadEnds = 10000;
