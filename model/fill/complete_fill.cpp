@@ -631,12 +631,8 @@ class Filler {
         }
       }
     } else {
-      marks_.assign(index_.Summary64(n), 0);
-      for (int k = st.lo; k < st.hi; ++k) {
-        if (bits[k] != 0) {
-          marks_[k / 64] |= std::uint64_t{1} << (k % 64);
-        }
-      }
+      // Which 64-bit words hold candidates: read only once a witness fails.
+      bool marked = false;
       for (int j = 0; j < open; ++j) {
         const int p = openCells[j];
         for (std::uint32_t rest = domain_[cells_[s][p]]; rest != 0; rest &= rest - 1) {
@@ -648,6 +644,10 @@ class Filler {
           if (witness >= st.lo && witness < st.hi && (bits[witness] & other[witness]) != 0) {
             support[p] |= std::uint32_t{1} << letter;
             continue;
+          }
+          if (!marked) {
+            MarkCandidateWords(s);
+            marked = true;
           }
           const int found =
               Intersects(bits, marks_.data(), other, index_.Summary(n, p, letter), st.lo, st.hi);
@@ -666,6 +666,23 @@ class Filler {
         SetDomain(cell, cut);
         st.applied[p] = cut;
         Enqueue(cellSlot_[cell][1 - dir]);
+      }
+    }
+  }
+
+  // marks_ over slot s's range: a bit for each 64-bit word of its candidate
+  // bits that is not zero.
+  void MarkCandidateWords(int s) {
+    const SlotState& st = state_[s];
+    const std::uint64_t* bits = bits_[s].data();
+    const std::size_t size = index_.Summary64(slots_[s].length);
+    if (marks_.size() < size) {
+      marks_.resize(size);
+    }
+    std::fill(marks_.begin() + st.lo / 64, marks_.begin() + (st.hi - 1) / 64 + 1, 0);
+    for (int k = st.lo; k < st.hi; ++k) {
+      if (bits[k] != 0) {
+        marks_[k / 64] |= std::uint64_t{1} << (k % 64);
       }
     }
   }
