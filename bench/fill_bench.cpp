@@ -1,5 +1,5 @@
 // The complete fill on every model of TRAVONEW.DAT at each vocabulary
-// level, one fill per repetition with a new seed; run with
+// level, one fill per repetition with seeds 1, 2, ...; run with
 // --benchmark_repetitions=10 for medians over ten seeds. Counters: filled
 // (1 when the fill completed), timed_out, impossible, score (the average
 // score of the words of a completed fill, from LESSICO.PUN, averaged over
@@ -18,9 +18,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "model/files/templates.h"
@@ -165,9 +167,16 @@ double ListedPairShare(const FillRows& rows) {
   return runs == 0 ? 1.0 : static_cast<double>(listed) / runs;
 }
 
+// Each fill benchmark counts its own repetitions, so a model at a level and
+// quality is filled with seeds 1, 2, ... whatever else the filter runs, and
+// runs with different filters compare.
+std::uint64_t NextSeed(VocabLevel level, FillQuality quality, const TemplateModel& model) {
+  static std::map<std::tuple<VocabLevel, FillQuality, int, int>, std::uint64_t> seeds;
+  return ++seeds[{level, quality, model.Cols(), model.Rows()}];
+}
+
 void Fill(benchmark::State& state, VocabLevel level, FillQuality quality, TemplateModel model) {
   const FillIndex& index = IndexAt(level);
-  static std::uint64_t nextSeed = 1;
   FillOptions options;
   options.quality = quality;
   options.timeLimit = TimeLimit();
@@ -183,7 +192,7 @@ void Fill(benchmark::State& state, VocabLevel level, FillQuality quality, Templa
   double belowFloor = 0;
   Scores();
   for (auto _ : state) {
-    options.seed = nextSeed++;
+    options.seed = NextSeed(level, quality, model);
     const FillResult result = CompleteFill(index, model.rows, options);
     if (result.outcome == FillOutcome::Filled) {
       state.PauseTiming();
