@@ -3,6 +3,7 @@
 // after it (see Kinds below); INPUTs before any option are plain lists of
 // other words. An INPUT of "-" is standard input.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "model/vocabulary/vocabulary_writer.h"
 #include "model/vocabulary/word_scores.h"
 #include "tools/chunked_line_reader.h"
+#include "tools/reading_list.h"
 #include "tools/source_readers.h"
 #include "tools/vocabulary_collector.h"
 
@@ -41,7 +43,8 @@ enum class Format {
   JsonVerbs,
   PlaceNames,
   Headwords,
-  Models
+  Models,
+  Reading
 };
 
 struct Kind {
@@ -71,6 +74,7 @@ constexpr Kind Kinds[] = {
     {"--phrases", Fact::Phrase, Format::Lines},
     {"--poetic", Fact::PoeticInfinitive, Format::Lines},
     {"--models", Fact::ModelWord, Format::Models},
+    {"--reading", Fact::Other, Format::Reading},
 };
 constexpr Kind PlainList{"", Fact::Other, Format::Lines};
 
@@ -132,7 +136,37 @@ bool CollectModels(const char* name, VocabularyCollector& collector) {
   return true;
 }
 
+// Every line must be a reading: a mistyped code would silently leave a word
+// unread.
+bool CollectReadings(const char* name, VocabularyCollector& collector) {
+  std::string text;
+  if (!ReadWhole(name, text)) {
+    std::fprintf(stderr, "build_vocabulary: cannot read %s\n", name);
+    return false;
+  }
+  std::string_view rest = text;
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    crossword::ReadWord entry;
+    const crossword::ReadLineKind kind = crossword::ParseReadingLine(rest.substr(0, end), entry);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (kind == crossword::ReadLineKind::Malformed) {
+      std::fprintf(stderr, "build_vocabulary: %s line %d: not a word and one of G A O N V\n", name, number);
+      return false;
+    }
+    if (kind == crossword::ReadLineKind::Entry && !collector.AddReading(entry.word, entry.reading)) {
+      std::fprintf(stderr, "build_vocabulary: %s line %d: %s was read before with another code\n", name, number,
+                   entry.word.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector) {
+  if (kind.format == Format::Reading) {
+    return CollectReadings(name, collector);
+  }
   if (kind.format == Format::Models) {
     const bool readable = CollectModels(name, collector);
     if (!readable) {
@@ -176,6 +210,7 @@ bool Collect(const char* name, const Kind& kind, VocabularyCollector& collector)
         break;
       case Format::Lines:
       case Format::Models:
+      case Format::Reading:
         break;
     }
     if (!readable) {

@@ -185,10 +185,27 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
   return ceiling;
 }
 
+int ScoreAfterReading(int score, Reading reading) {
+  switch (reading) {
+    case Reading::Good:
+      return std::max(score, ReadGoodScore);
+    case Reading::Known:
+      return std::max(score, ReadKnownScore);
+    case Reading::Vulgar:
+      return MinWordScore;
+    case Reading::Unread:
+    case Reading::Obscure:
+    case Reading::NoWord:
+      break;
+  }
+  return score;
+}
+
 int ScoreOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier) {
   const int known = std::max(FrequencyBonus(evidence.frequencyRank), EncyclopediaBonus(evidence.encyclopediaRank));
   const int score = std::max(EvidenceScore(evidence), LemmaScore(evidence)) + AgreementBonus(evidence) + known;
-  return std::clamp(std::min(score, ScoreCeiling(word, evidence, verbs, tier)), MinWordScore, MaxWordScore);
+  const int sources = std::min(score, ScoreCeiling(word, evidence, verbs, tier));
+  return std::clamp(ScoreAfterReading(sources, evidence.reading), MinWordScore, MaxWordScore);
 }
 
 }  // namespace crossword

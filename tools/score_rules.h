@@ -41,6 +41,14 @@ int ScoreCeiling(std::string_view word, const WordEvidence& evidence, const Verb
 // words under it only when it must (its FillFloorScore).
 inline constexpr int PrintableScore = 30;
 
+// What a reading makes of the score the sources give: a word read G scores
+// at least ReadGoodScore and one read A at least ReadKnownScore, above every
+// unread word of the bands the unread ones are mixed in (30-59, where most
+// are unfit); one read V scores MinWordScore, under every floor of the fill.
+inline constexpr int ReadGoodScore = 75;
+inline constexpr int ReadKnownScore = 60;
+int ScoreAfterReading(int score, Reading reading);
+
 // Everything together, within MinWordScore..MaxWordScore.
 int ScoreOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs, VocabTier tier);
 

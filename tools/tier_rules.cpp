@@ -222,6 +222,31 @@ bool IsShortWordOnlyTheExpansionKnows(std::string_view word, const WordEvidence&
   return word.size() <= 5 && evidence.OnlyFrom({Fact::Expansion}) && !verbs.IsInfinitiveWithSi(word);
 }
 
+namespace {
+
+bool IsVowel(char ch) { return ch == 'A' || ch == 'E' || ch == 'I' || ch == 'O' || ch == 'U'; }
+
+}  // namespace
+
+bool IsElidedStem(std::string_view word, const WordEvidence& evidence) {
+  if (evidence.IsRead() || word.empty() || !evidence.vowelMakesAWord) {
+    return false;
+  }
+  const char last = word.back();
+  return !IsVowel(last) && last != 'L' && last != 'N' && last != 'R' &&
+         evidence.OnlyFrom({Fact::NounOrAdjective, Fact::NounOrAdjectiveLemma, Fact::Expansion});
+}
+
+bool IsPrefixAlone(std::string_view word, const WordEvidence& evidence) {
+  return !evidence.IsRead() && word.size() <= 5 && evidence.wordsItBegins >= PrefixWordCount &&
+         evidence.OnlyFrom({Fact::Dictionary, Fact::Headword, Fact::Expansion});
+}
+
+bool IsOnlyTheSpellingDictionarys(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  return !evidence.IsRead() && evidence.OnlyFrom({Fact::Expansion, Fact::Headword}) &&
+         !evidence.LemmaWellAttested() && !evidence.LemmaHas(Fact::NounStem) && !verbs.IsInfinitiveWithSi(word);
+}
+
 bool IsShortLemma(std::string_view word, const WordEvidence& evidence) {
   return word.size() <= 5 && evidence.HasAny({Fact::NounOrAdjectiveLemma, Fact::NounStem});
 }
@@ -252,6 +277,11 @@ bool IsRareFiniteForm(const WordEvidence& evidence) {
   return evidence.Has(Fact::RareFiniteForm) &&
          !evidence.HasAny({Fact::PlainVerbForm, Fact::Infinitive, Fact::NounOrAdjective, Fact::Phrase,
                            Fact::CapitalisedEntry});
+}
+
+bool IsRareSecondPlural(std::string_view word, const WordEvidence& evidence) {
+  const bool ending = word.size() > 5 && word.ends_with("STE") && IsVowel(word[word.size() - 4]);
+  return ending && IsOnlyAVerbForm(evidence) && !evidence.Has(Fact::Frequent) && evidence.lemmaRank == 0;
 }
 
 bool IsOnlyAVerbForm(const WordEvidence& evidence) {
@@ -321,12 +351,12 @@ bool IsWellKnownName(const WordEvidence& evidence) {
   return firstName || (evidence.Has(Fact::CapitalisedEntry) && evidence.encyclopediaRank > 0);
 }
 
-VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
-  if (IsPlacedByModel(evidence)) {
-    return VocabTier::Common;
-  }
+namespace {
+
+VocabTier TierFromSources(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
   if (IsNeverAWord(word, evidence, verbs) || IsUnusedTruncatedInfinitive(word, evidence, verbs) ||
-      IsShortWordOnlyTheExpansionKnows(word, evidence, verbs)) {
+      IsShortWordOnlyTheExpansionKnows(word, evidence, verbs) || IsElidedStem(word, evidence) ||
+      IsPrefixAlone(word, evidence) || IsOnlyTheSpellingDictionarys(word, evidence, verbs)) {
     return VocabTier::Rare;
   }
   if (IsFormWithPronoun(word, evidence, verbs) && !IsCommonVerbWithPronoun(evidence)) {
@@ -334,8 +364,9 @@ VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const Verb
   }
   // A sigla without a vowel (DVD, CNR) reaches "Esteso", never "Comune".
   if (IsCommonWord(word, evidence) && !HasNoVowel(word)) {
-    return IsRareFiniteForm(evidence) || IsUnprintableVerbForm(evidence) ? VocabTier::Inflection
-                                                                         : VocabTier::Common;
+    const bool rareForm =
+        IsRareFiniteForm(evidence) || IsUnprintableVerbForm(evidence) || IsRareSecondPlural(word, evidence);
+    return rareForm ? VocabTier::Inflection : VocabTier::Common;
   }
   if (IsOrdinaryForm(word, evidence, verbs) || IsSigla(evidence)) {
     return VocabTier::Inflection;
@@ -344,6 +375,19 @@ VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const Verb
     return VocabTier::Proper;
   }
   return VocabTier::Rare;
+}
+
+}  // namespace
+
+VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  if (IsPlacedByModel(evidence)) {
+    return VocabTier::Common;
+  }
+  if (evidence.ReadAsUnfit()) {
+    return VocabTier::Rare;
+  }
+  const VocabTier tier = TierFromSources(word, evidence, verbs);
+  return evidence.ReadAsFit() && tier == VocabTier::Rare ? VocabTier::Inflection : tier;
 }
 
 }  // namespace crossword

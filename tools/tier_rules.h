@@ -74,6 +74,26 @@ bool IsUnusedTruncatedInfinitive(std::string_view word, const WordEvidence& evid
 // expansion knows: no headword of it (CARIE, MEMO), and no infinitive with
 // -SI of a verb the lexicon knows (PORSI).
 bool IsShortWordOnlyTheExpansionKnows(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// The guesses below apply to words nobody has read: a reading decides.
+// TANT, BRAV: an elided stem the lexicon lists as a lemma (from TANT'E,
+// BRAV'UOMO), ending in a consonant no Italian truncation leaves (L, N, R
+// do: BUON, GRAN, AMOR), that a vowel turns into a word, and that no
+// dictionary, thesaurus or frequency list knows.
+bool IsElidedStem(std::string_view word, const WordEvidence& evidence);
+// A dictionary that lists combining forms alone gives IDEO, PEDO, SVI:
+// a word of 3 to 5 letters only the spelling dictionaries know that begins
+// at least PrefixWordCount longer words.
+inline constexpr int PrefixWordCount = 20;
+bool IsPrefixAlone(std::string_view word, const WordEvidence& evidence);
+// SESSARE, TORON, OIDEO: only the spelling dictionary knows the word (as a
+// headword or a form of its expansion), and no lemma vouches for it: not a
+// well attested one, nor a headword with a noun's plural (ETTAGONI,
+// SOLENOIDI stay), nor a verb of the lexicon with -SI (LAVARSI).
+bool IsOnlyTheSpellingDictionarys(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// RATTRAPPISTE, RINCRESCESTE: the second person plural of the remote past,
+// which is also that of the imperfect subjunctive, of a verb off the
+// frequency list, and no other kind of word.
+bool IsRareSecondPlural(std::string_view word, const WordEvidence& evidence);
 // AIA, BIRO, ULNA: a noun or adjective lemma of 3 to 5 letters, of the
 // lexicon or a headword of the spelling dictionary with a noun's plural.
 bool IsShortLemma(std::string_view word, const WordEvidence& evidence);
@@ -116,6 +136,8 @@ bool IsOrdinaryForm(std::string_view word, const WordEvidence& evidence, const V
 // municipality only when it is high on that list.
 bool IsWellKnownName(const WordEvidence& evidence);
 
+// A word read O, N or V is tier 3; one read G or A that the rules would
+// put there is tier 2.
 VocabTier TierOf(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 
 }  // namespace crossword

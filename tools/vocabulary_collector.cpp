@@ -227,11 +227,45 @@ void VocabularyCollector::AddEncyclopediaRank(std::string_view line, int rank) {
   }
 }
 
+bool VocabularyCollector::AddReading(const std::string& word, Reading reading) {
+  const auto [at, added] = readings_.emplace(word, reading);
+  return added || at->second == reading;
+}
+
+int VocabularyCollector::WordsBeginning(const std::string& word) const {
+  if (sortedFor_ != evidence_.size() || sorted_.size() != evidence_.size()) {
+    sorted_.clear();
+    sorted_.reserve(evidence_.size());
+    for (const auto& entry : evidence_) {
+      sorted_.push_back(entry.first);
+    }
+    std::sort(sorted_.begin(), sorted_.end());
+    sortedFor_ = evidence_.size();
+  }
+  auto from = std::upper_bound(sorted_.begin(), sorted_.end(), std::string_view(word));
+  int count = 0;
+  for (; from != sorted_.end() && from->starts_with(word); ++from) {
+    ++count;
+  }
+  return count;
+}
+
 WordEvidence VocabularyCollector::EvidenceOf(const std::string& word) const {
   const auto found = evidence_.find(word);
   WordEvidence evidence = found == evidence_.end() ? WordEvidence{} : found->second;
   if (const auto rank = encyclopediaRanks_.find(word); rank != encyclopediaRanks_.end()) {
     evidence.encyclopediaRank = rank->second;
+  }
+  if (const auto read = readings_.find(word); read != readings_.end()) {
+    evidence.reading = read->second;
+  }
+  // Only short words can be combining forms; counting for every word would
+  // cost a search each.
+  if (word.size() <= 5) {
+    evidence.wordsItBegins = WordsBeginning(word);
+  }
+  for (const char vowel : {'O', 'A', 'E', 'I'}) {
+    evidence.vowelMakesAWord = evidence.vowelMakesAWord || evidence_.contains(word + vowel);
   }
   FindLemma(word, evidence);
   return evidence;
@@ -312,8 +346,10 @@ TieredVocabulary VocabularyCollector::Take() {
       result.ends[n][t] = static_cast<int>(block.size());
     }
   }
+  sorted_.clear();
   evidence_.clear();
   encyclopediaRanks_.clear();
+  readings_.clear();
   return result;
 }
 

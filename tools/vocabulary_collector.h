@@ -50,6 +50,9 @@ class VocabularyCollector {
   bool Add(std::string_view line, Fact fact = Fact::Other);
   // A word of the frequency list at `rank` (1 the most frequent).
   bool AddRanked(std::string_view line, int rank);
+  // How one of us read `word` (upper-case A-Z); false when it was read
+  // before with another code. A reading adds no word the sources lack.
+  bool AddReading(const std::string& word, Reading reading);
   // A word's place on the list of an encyclopedia's words: it only tells how
   // known a word other sources give is, and adds none.
   void AddEncyclopediaRank(std::string_view line, int rank);
@@ -73,7 +76,14 @@ class VocabularyCollector {
   void FindLemma(const std::string& word, WordEvidence& evidence) const;
 
   std::unordered_map<std::string, WordEvidence> evidence_;
+  // Longer words that begin with `word`, among the words so far.
+  int WordsBeginning(const std::string& word) const;
+
   std::unordered_map<std::string, int> encyclopediaRanks_;
+  std::unordered_map<std::string, Reading> readings_;
+  // Every word in order, made again when a word was added since.
+  mutable std::vector<std::string_view> sorted_;
+  mutable std::size_t sortedFor_ = 0;
   VerbBases verbs_;
 };
 

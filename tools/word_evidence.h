@@ -58,6 +58,18 @@ enum class Derivation : std::uint8_t {
   InfinitiveWithPronoun,  // RICAVARCI, DARLO
 };
 
+// How one of us read the word as a setter reads it (tools/lists/lettura.txt).
+// No source gives evidence of use for most words scoring 30-59, so the rules
+// that guess from the sources give way to a reading.
+enum class Reading : std::uint8_t {
+  Unread,
+  Good,     // G: every solver knows it, a fair definition is easy
+  Known,    // A: a keen solver knows it
+  Obscure,  // O: rare term or form, small hamlet, obscure foreign word
+  NoWord,   // N: misspelt, truncated, a prefix, a form that does not exist
+  Vulgar,   // V: vulgar or offensive
+};
+
 // The facts that tell a word is attested beyond the spelling dictionary.
 constexpr FactMarks WellAttestedMarks = Mark(Fact::Dictionary) | Mark(Fact::Thesaurus) | Mark(Fact::Frequent) |
                                         Mark(Fact::NounOrAdjectiveLemma) | Mark(Fact::Infinitive);
@@ -72,6 +84,18 @@ struct WordEvidence {
   Derivation derivation = Derivation::None;
   FactMarks lemmaMarks = 0;
   int lemmaRank = 0;
+  Reading reading = Reading::Unread;
+  // Longer words of the vocabulary that begin with this one: a combining
+  // form listed alone (IDEO, PEDO) begins many.
+  int wordsItBegins = 0;
+  // TANT, BRAV: the word with a vowel added is a word too.
+  bool vowelMakesAWord = false;
+
+  bool IsRead() const { return reading != Reading::Unread; }
+  bool ReadAsFit() const { return reading == Reading::Good || reading == Reading::Known; }
+  bool ReadAsUnfit() const {
+    return reading == Reading::Obscure || reading == Reading::NoWord || reading == Reading::Vulgar;
+  }
 
   bool LemmaHas(Fact fact) const { return derivation != Derivation::None && (lemmaMarks & Mark(fact)) != 0; }
   bool LemmaWellAttested() const { return derivation != Derivation::None && (lemmaMarks & WellAttestedMarks) != 0; }

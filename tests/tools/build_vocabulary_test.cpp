@@ -173,6 +173,35 @@ TEST(BuildVocabularyTest, EachKindOfSourceLiftsItsWordsToTheirTier) {
   }
 }
 
+TEST(BuildVocabularyTest, OurReadingDecidesATierAndAMistypedOneFailsTheBuild) {
+  TempDir dir;
+  WriteBytes(dir / "dictionary.txt", "casa\ncasso\nideo\nabside\n");
+  WriteBytes(dir / "reading.txt", "# a comment\nCASSO\tV\nABSIDE A  # a church's apse\nNESSUNA G\n\n");
+  const BuilderRun run = RunBuilder(Quoted(dir / "LESSICO.DAT") + " --dictionary " + Quoted(dir / "dictionary.txt") +
+                                    " --reading " + Quoted(dir / "reading.txt"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  FakeMessagePort port;
+  Program program{ProgramKind::Editor, port};
+  program.VocabFile = dir / "LESSICO.DAT";
+  LoadVocabIndex(program);
+  EXPECT_EQ(program.VocabCount[4], 2);  // CASA, IDEO: a reading adds no word
+  // CASSO, a dictionary word, is for "Completo" only; ABSIDE, read A, stays
+  // in "Comune".
+  ASSERT_EQ(program.VocabCount[5], 1);
+  EXPECT_EQ(program.VocabTierEnds[5][2], 0);
+  EXPECT_EQ(ReadVocabWord(program, 1, 5), "CASSO");
+  EXPECT_EQ(program.VocabTierEnds[6][0], 1);
+
+  for (const char* broken : {"CASA\tX\n", "CASA G\nCASA O\n", "casa G\n"}) {
+    WriteBytes(dir / "broken.txt", broken);
+    const BuilderRun failed = RunBuilder(Quoted(dir / "out.dat") + " --dictionary " +
+                                         Quoted(dir / "dictionary.txt") + " --reading " + Quoted(dir / "broken.txt"));
+    EXPECT_EQ(failed.exitCode, 1) << broken;
+    EXPECT_NE(failed.output.find("line "), std::string::npos) << failed.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat")) << broken;
+  }
+}
+
 TEST(BuildVocabularyTest, ASourceNotInItsFormatFailsWithoutAFile) {
   TempDir dir;
   WriteBytes(dir / "broken.json", "[\"casa\", ");

@@ -39,6 +39,9 @@ struct Case {
   Derivation derivation = Derivation::None;
   std::vector<Fact> lemmaFacts = {};
   int lemmaRank = 0;
+  Reading reading = Reading::Unread;
+  int wordsItBegins = 0;
+  bool vowelMakesAWord = false;
 };
 
 void ExpectTiers(const std::vector<Case>& cases) {
@@ -54,6 +57,9 @@ void ExpectTiers(const std::vector<Case>& cases) {
       evidence.lemmaMarks |= Mark(fact);
     }
     evidence.lemmaRank = c.lemmaRank;
+    evidence.reading = c.reading;
+    evidence.wordsItBegins = c.wordsItBegins;
+    evidence.vowelMakesAWord = c.vowelMakesAWord;
     EXPECT_EQ(static_cast<int>(TierOf(c.word, evidence, verbs)), static_cast<int>(c.tier)) << c.word;
   }
 }
@@ -99,7 +105,8 @@ TEST(TierRulesTest, RareFiniteFormsLeaveComuneForTierTwo) {
       {"CULMINEREMMO", {F::Dictionary, F::RareFiniteForm}, T::Inflection},
       {"PORTASSIMO", {F::Thesaurus, F::RareFiniteForm}, T::Inflection},
       // Also a plain form, a noun or an adjective: stays.
-      {"PORTASTE", {F::Dictionary, F::RareFiniteForm, F::PlainVerbForm}, T::Common},
+      {"PORTASTE", {F::Dictionary, F::RareFiniteForm, F::PlainVerbForm}, T::Common, 0, Derivation::VerbForm,
+       {F::Infinitive, F::Frequent}, 150},
       {"CANTANTI", {F::Dictionary, F::RareFiniteForm, F::NounOrAdjective}, T::Common},
       {"TRASVOLAVATE", {F::Dictionary, F::PlainVerbForm}, T::Common},
   });
@@ -123,8 +130,9 @@ TEST(TierRulesTest, ShortWordsOnlyTheExpansionKnowsAreRareAndShortLemmasCommon) 
       {"UDE", {F::Expansion}, T::Rare},
       {"SPI", {F::Expansion}, T::Rare},
       {"TOMBI", {F::Expansion}, T::Rare},
-      {"CARIE", {F::Expansion, F::Headword}, T::Inflection},  // the dictionary itself knows it
-      {"TOMBINO", {F::Expansion}, T::Inflection},  // six letters: the rule is for short ones
+      // Only the spelling dictionary knows these, as a headword or a form.
+      {"CARIE", {F::Expansion, F::Headword}, T::Rare},
+      {"TOMBINO", {F::Expansion}, T::Rare},
       {"LAVAI", {F::Expansion, F::RareFiniteForm}, T::Inflection},
       {"AIA", {F::Expansion, F::NounOrAdjectiveLemma, F::NounOrAdjective}, T::Common},
       {"BIRO", {F::NounOrAdjectiveLemma}, T::Common},
@@ -234,6 +242,52 @@ TEST(TierRulesTest, UnprintableVerbFormsLeaveComune) {
       {"CANTERANNO", {F::Dictionary, F::PlainVerbForm}, T::Common, 0, D::FutureOrConditional,
        {F::Frequent, F::Infinitive}, 4000},
       {"BALZERETE", {F::Dictionary}, T::Common, 0, D::FutureOrConditional, {F::Thesaurus, F::Infinitive}},
+  });
+}
+
+TEST(TierRulesTest, RareSecondPersonsPluralLeaveComune) {
+  using D = Derivation;
+  ExpectTiers({
+      {"RATTRAPPISTE", {F::Dictionary, F::Expansion, F::PlainVerbForm}, T::Inflection, 0, D::VerbForm,
+       {F::Infinitive, F::Dictionary}},
+      {"RINCRESCESTE", {F::Dictionary, F::PlainVerbForm, F::RareFiniteForm}, T::Inflection, 0, D::VerbForm,
+       {F::Infinitive}},
+      // A verb on the frequency list, or a noun: a plain word.
+      {"CANTASTE", {F::Dictionary, F::PlainVerbForm}, T::Common, 0, D::VerbForm, {F::Infinitive, F::Frequent},
+       900},
+      {"ARTISTE", {F::Dictionary, F::Expansion, F::NounOrAdjective}, T::Common},
+      {"CELESTE", {F::Dictionary, F::Thesaurus}, T::Common},
+  });
+}
+
+TEST(TierRulesTest, GuessesOfNoWordAreRareUntilRead) {
+  using D = Derivation;
+  using R = Reading;
+  ExpectTiers({
+      // Elided stems of the lexicon: no truncation leaves these consonants.
+      {"TANT", {F::NounOrAdjective, F::NounOrAdjectiveLemma}, T::Rare, 0, D::None, {}, 0, R::Unread, 0, true},
+      {"BRAV", {F::NounOrAdjectiveLemma}, T::Rare, 0, D::None, {}, 0, R::Unread, 0, true},
+      {"BUON", {F::NounOrAdjective, F::NounOrAdjectiveLemma}, T::Common, 0, D::None, {}, 0, R::Unread, 0, true},
+      {"SPORT", {F::NounOrAdjective, F::NounOrAdjectiveLemma}, T::Common},
+      {"TEST", {F::NounOrAdjectiveLemma, F::Frequent, F::Dictionary}, T::Common, 0, D::None, {}, 0, R::Unread, 0,
+       true},
+      // Combining forms a dictionary lists alone begin many words.
+      {"IDEO", {F::Dictionary}, T::Rare, 0, D::None, {}, 0, R::Unread, 45},
+      {"PEDO", {F::Headword, F::Expansion}, T::Rare, 0, D::None, {}, 0, R::Unread, 60},
+      {"ALBA", {F::Dictionary, F::Thesaurus}, T::Common, 0, D::None, {}, 0, R::Unread, 45},
+      {"ULNA", {F::Dictionary}, T::Common, 0, D::None, {}, 0, R::Unread, PrefixWordCount - 1},
+      // What only the spelling dictionary knows, unless a lemma vouches for it.
+      {"SESSARE", {F::Headword, F::Expansion}, T::Rare},
+      {"TORON", {F::Headword, F::Expansion}, T::Rare},
+      {"SOLENOIDI", {F::Expansion}, T::Inflection, 0, D::NounOrAdjectiveForm, {F::Headword, F::NounStem}},
+      {"CLASSISTICHE", {F::Expansion}, T::Inflection, 0, D::NounOrAdjectiveForm, {F::Dictionary}},
+      // A reading decides over every guess.
+      {"TANT", {F::NounOrAdjectiveLemma}, T::Common, 0, D::None, {}, 0, R::Good, 0, true},
+      {"CARIE", {F::Expansion, F::Headword}, T::Inflection, 0, D::None, {}, 0, R::Known},
+      {"IDEO", {F::Dictionary}, T::Rare, 0, D::None, {}, 0, R::NoWord, 45},
+      {"CASSO", {F::Dictionary, F::Thesaurus}, T::Rare, 0, D::None, {}, 0, R::Vulgar},
+      {"GERANIACEA", {F::Dictionary, F::NounOrAdjective}, T::Rare, 0, D::None, {}, 0, R::Obscure},
+      {"ROMA", {F::ModelWord}, T::Common, 0, D::None, {}, 0, R::Obscure},  // a model needs it
   });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/score_rules.h"
@@ -61,7 +62,8 @@ TEST(VocabularyCollectorTest, EachWordGetsTheTierItsSourcesAndShapeDecide) {
       {"mele", {S::NounOrAdjective, S::Expansion}, VocabTier::Inflection},
       {"pilotavano", {S::PlainVerbForm, S::Expansion}, VocabTier::Inflection},
       {"pilotavano", {S::PlainVerbForm}, VocabTier::Rare},  // lexicon only, unconfirmed
-      {"pilotarono", {S::Expansion}, VocabTier::Inflection},
+      {"pilotarono", {S::Expansion}, VocabTier::Rare},  // only the expansion knows it
+      {"pilotarono", {S::Expansion, S::PlainVerbForm}, VocabTier::Inflection},
       {"lavarsi", {S::Expansion}, VocabTier::Inflection},
       {"porsi", {S::Expansion}, VocabTier::Inflection},
       {"pilotargli", {S::Expansion, S::PlainVerbForm}, VocabTier::Rare},
@@ -154,13 +156,13 @@ TEST(VocabularyCollectorTest, AnInfinitiveTheVerbLexiconLacksStillMakesItsTrunca
     EXPECT_EQ(LooksLikeInfinitive(c.word, evidence), c.infinitive) << c.word;
   }
   VocabularyCollector collector;
-  collector.Add("sgarbugliare", Fact::Expansion);
-  collector.Add("sgarbugliar", Fact::Expansion);
+  collector.Add("sgarbugliare", Fact::Dictionary);
+  collector.Add("sgarbugliar", Fact::Dictionary);
   collector.Add("sgarbugliarlo", Fact::Expansion);
-  EXPECT_EQ(collector.TierOf("SGARBUGLIAR"), VocabTier::Inflection);  // not yet inferred
+  EXPECT_EQ(collector.TierOf("SGARBUGLIAR"), VocabTier::Common);  // not yet inferred
   collector.InferInfinitives();
   EXPECT_EQ(collector.TierOf("SGARBUGLIAR"), VocabTier::Rare);
-  EXPECT_EQ(collector.TierOf("SGARBUGLIARE"), VocabTier::Inflection);
+  EXPECT_EQ(collector.TierOf("SGARBUGLIARE"), VocabTier::Common);
   EXPECT_EQ(collector.TierOf("SGARBUGLIARLO"), VocabTier::Rare);
 }
 
@@ -235,7 +237,12 @@ TEST(VocabularyCollectorTest, AFormScoresByTheLemmaItComesFrom) {
   }
   for (const char* junk : {"SFIORONO", "COARTAI", "ACCOVONERANNO", "SPASTOI"}) {
     EXPECT_LT(collector.ScoreOf(junk), PrintableScore) << junk;
-    EXPECT_EQ(collector.TierOf(junk), VocabTier::Inflection) << junk;
+  }
+  // What a well attested lemma vouches for keeps "Esteso"; the rest is rare.
+  for (const auto& [word, tier] : {std::pair{"SFIORONO", VocabTier::Inflection},
+                                   std::pair{"COARTAI", VocabTier::Inflection},
+                                   std::pair{"ACCOVONERANNO", VocabTier::Rare}, std::pair{"SPASTOI", VocabTier::Rare}}) {
+    EXPECT_EQ(collector.TierOf(word), tier) << word;
   }
   EXPECT_GT(collector.ScoreOf("CLASSISTICHE"), collector.ScoreOf("ETTAGONI"));
 }
