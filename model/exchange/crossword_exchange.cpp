@@ -288,7 +288,9 @@ std::optional<std::string> CheckExchange(const ExchangeCrossword& crossword) {
 }
 
 void OpenAsNewCrossword(Program& program, const ExchangeCrossword& crossword) {
-  program.LayoutLines[1] = "Autore     : " + crossword.author.value_or(DefaultAuthor);
+  // A file without author leaves the header empty: a name made up here would
+  // be written into every file exported from it.
+  program.LayoutLines[1] = "Autore     : " + crossword.author.value_or("");
   program.LayoutLines[2] = "Data       : " + crossword.date.value_or(TodayDate());
   program.LayoutLines[3] = "Tipo       : Crociate Normale";
   program.LayoutLines[4] = DimensionLine("Dimensioni : ", crossword.cols, crossword.rows);
