@@ -234,12 +234,23 @@ XdParts SplitClassic(const std::vector<std::string>& lines) {
     }
   };
   skipBlank();
-  // A grid row has no colon: headers run up to the first line without one.
-  while (at < lines.size() && (IsBlankLine(lines[at]) || lines[at].find(':') != std::string::npos)) {
-    if (!IsBlankLine(lines[at])) {
+  // The first block is the headers when it starts with one; a grid row has
+  // no colon, so a later block of nothing but headers belongs to them too.
+  const auto headerBlock = [&lines](std::size_t from) {
+    for (std::size_t k = from; k < lines.size() && !IsBlankLine(lines[k]); ++k) {
+      if (lines[k].find(':') == std::string::npos) {
+        return false;
+      }
+    }
+    return true;
+  };
+  bool first = at < lines.size() && lines[at].find(':') != std::string::npos;
+  while (at < lines.size() && (first || headerBlock(at))) {
+    for (; at < lines.size() && !IsBlankLine(lines[at]); ++at) {
       parts.headers.push_back(Trimmed(lines[at]));
     }
-    ++at;
+    skipBlank();
+    first = false;
   }
   for (; at < lines.size() && !IsBlankLine(lines[at]); ++at) {
     parts.grid.push_back(Trimmed(lines[at]));

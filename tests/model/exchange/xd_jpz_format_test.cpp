@@ -133,6 +133,10 @@ TEST(XdReadTest, BothSyntaxesAndTheToolsThatMarkBlocksWithADot) {
            }(),
        {},
        {}},
+      {"a header line without colon among the headers",
+       "Title: Prova\nCruciverba del luned\xC3\xAC\nAuthor: Io\n\n\nREM#\nAREA\nMATE\n#TER\n\n\n" + clues,
+       {"altri campi", "titolo"},
+       {}},
       {"omitted cells", "## Grid\nREM_\nAREA\nMATE\n_TER\n## Clues\n" + clues, {},
        {"Le caselle omesse dal file (fuori dallo schema) sono state importate come caselle nere."}},
   };
