@@ -220,6 +220,12 @@ TEST_F(TransferTest, AnIncompleteGridIsExportedWithAWarningButNotAsAWebPage) {
             std::vector<std::string>{"Lo schema non è completo: il file ipuz è stato scritto senza "
                                      "soluzione (le lettere presenti restano nello schema)."});
   port.shown.clear();
+  // Readers that take "." for a block misread the empty cells: told.
+  ASSERT_TRUE(ExportCrossword(program, dir / "out.xd"));
+  EXPECT_EQ(port.Texts(),
+            std::vector<std::string>{"Lo schema non è completo: nel file XD le caselle senza lettera sono scritte "
+                                     "\".\", che alcuni programmi leggono come caselle nere."});
+  port.shown.clear();
   EXPECT_FALSE(ExportCrossword(program, dir / "out.html"));
   EXPECT_EQ(port.Texts(),
             std::vector<std::string>{"Lo schema non è completo: la pagina web si può creare solo per "
