@@ -142,6 +142,15 @@ std::vector<WordStart> WordStarts(const ExchangeCrossword& crossword) {
   return words;
 }
 
+std::string WordLetters(const ExchangeCrossword& crossword, const WordStart& word) {
+  std::string letters;
+  for (int c = word.col, r = word.row; c <= crossword.cols && r <= crossword.rows && crossword.Cell(c, r) != '*';
+       word.dir == Across ? ++c : ++r) {
+    letters += crossword.Cell(c, r);
+  }
+  return letters;
+}
+
 const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& word) {
   static const std::string none;
   const auto& clues = crossword.Clues(word.dir);

@@ -91,6 +91,10 @@ struct WordStart {
 // clues: start cells in reading order, across before down at each.
 std::vector<WordStart> WordStarts(const ExchangeCrossword& crossword);
 
+// The cells of `word` from its start to the next black cell or the edge, as
+// the grid has them ("." where a cell has no letter).
+std::string WordLetters(const ExchangeCrossword& crossword, const WordStart& word);
+
 // The definition of `word` in `crossword`, "" when it has none.
 const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& word);
 

@@ -341,20 +341,11 @@ class JpzReader {
       const auto start = std::find_if(starts.begin(), starts.end(), [&](const WordStart& candidate) {
         return candidate.col == cells[0].first && candidate.row == cells[0].second && candidate.dir == dir;
       });
-      if (start == starts.end() || WordLength(*start) != cells.size()) {
+      if (start == starts.end() || WordLetters(crossword_, *start).size() != cells.size()) {
         throw Refusal{texts::JpzOtherWordBefore + first + texts::ClueWithoutWordAfter};
       }
       words_[word->Attribute("id")] = *start;
     }
-  }
-
-  std::size_t WordLength(const WordStart& word) const {
-    std::size_t length = 0;
-    for (int c = word.col, r = word.row; c <= crossword_.cols && r <= crossword_.rows && crossword_.Cell(c, r) != '*';
-         word.dir == Across ? ++c : ++r) {
-      ++length;
-    }
-    return length;
   }
 
   static void AddCells(const std::string& x, const std::string& y, std::vector<std::pair<int, int>>& cells) {

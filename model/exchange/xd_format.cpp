@@ -27,15 +27,6 @@ std::string IsoDate(const std::string& dayFirst) {
   return dayFirst;
 }
 
-std::string AnswerOf(const ExchangeCrossword& crossword, const WordStart& word) {
-  std::string answer;
-  for (int c = word.col, r = word.row; c <= crossword.cols && r <= crossword.rows && crossword.Cell(c, r) != '*';
-       word.dir == Across ? ++c : ++r) {
-    answer += crossword.Cell(c, r);
-  }
-  return answer;
-}
-
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -449,7 +440,7 @@ class XdReader {
         }
         std::string answer = given.answer;
         answer.erase(std::remove(answer.begin(), answer.end(), ' '), answer.end());
-        const std::string grid = AnswerOf(crossword_, word);
+        const std::string grid = WordLetters(crossword_, word);
         if (answer.empty()) {
           continue;
         }
@@ -539,7 +530,7 @@ std::string WriteXd(const ExchangeCrossword& crossword, std::vector<std::string>
     if (!clue.empty()) {
       lists[word.dir == Across ? 0 : 1] += std::string(word.dir == Across ? "A" : "D") +
                                            std::to_string(word.number) + ". " + clue + std::string(AnswerMark) +
-                                           AnswerOf(crossword, word) + "\n";
+                                           WordLetters(crossword, word) + "\n";
     }
   }
   if (!lists[0].empty() || !lists[1].empty()) {
