@@ -1,6 +1,7 @@
 // cruciverba converti INGRESSO USCITA: converts a crossword between the
 // layout file and the exchange formats (ipuz, .puz, XD, JPZ read only, the
-// web page written only), by the files' extensions, with
+// web page written only), by the files' extensions (and the input's
+// content, which tells a JPZ whatever its name), with
 // the checks and messages of the programs' menus. The output is written
 // all at once or not at all.
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -93,8 +95,8 @@ class ScratchFolder {
   fs::path path_;
 };
 
-bool Convert(crossword::Program& program, const fs::path& input, ExchangeFormat from, const fs::path& output,
-             ExchangeFormat to) {
+bool Convert(crossword::Program& program, const fs::path& input, std::optional<ExchangeFormat> from,
+             const fs::path& output, ExchangeFormat to) {
   if (from == ExchangeFormat::Layout) {
     if (!crossword::LoadCrossword(program, input)) {
       return false;
@@ -121,15 +123,12 @@ int RunConvert(const std::vector<std::string>& arguments) {
   const fs::path input = arguments[0];
   const fs::path output = arguments[1];
   ConsolePort port("converti");
+  // The input is known by its content too (see ImportCrossword); the output
+  // only by its name, told before anything is read.
   const auto from = crossword::FormatOfPath(input);
   const auto to = crossword::FormatOfPath(output);
-  if (!from || !to) {
+  if (!to) {
     port.Tell(crossword::exchange_texts::UnknownFormat);
-    return ExitBadInput;
-  }
-  // Told before anything is read: a format that goes only one way.
-  if (*from != ExchangeFormat::Layout && crossword::InfoOf(*from)->read == nullptr) {
-    port.Tell(crossword::exchange_texts::CannotImportWebPage);
     return ExitBadInput;
   }
   if (*to != ExchangeFormat::Layout && crossword::InfoOf(*to)->write == nullptr) {
@@ -146,7 +145,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
   program.View = &view;
   program.ScratchFile = scratch.path() / "_travo_.tmp";
   try {
-    return Convert(program, input, *from, output, *to) ? ExitDone : ExitBadInput;
+    return Convert(program, input, from, output, *to) ? ExitDone : ExitBadInput;
   } catch (const ProgramEnded&) {
     return ExitBadInput;
   }

@@ -142,6 +142,15 @@ std::vector<WordStart> WordStarts(const ExchangeCrossword& crossword) {
   return words;
 }
 
+std::string WordLetters(const ExchangeCrossword& crossword, const WordStart& word) {
+  std::string letters;
+  for (int c = word.col, r = word.row; c <= crossword.cols && r <= crossword.rows && crossword.Cell(c, r) != '*';
+       word.dir == Across ? ++c : ++r) {
+    letters += crossword.Cell(c, r);
+  }
+  return letters;
+}
+
 const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& word) {
   static const std::string none;
   const auto& clues = crossword.Clues(word.dir);
@@ -288,7 +297,9 @@ std::optional<std::string> CheckExchange(const ExchangeCrossword& crossword) {
 }
 
 void OpenAsNewCrossword(Program& program, const ExchangeCrossword& crossword) {
-  program.LayoutLines[1] = "Autore     : " + crossword.author.value_or(DefaultAuthor);
+  // A file without author leaves the header empty: a name made up here would
+  // be written into every file exported from it.
+  program.LayoutLines[1] = "Autore     : " + crossword.author.value_or("");
   program.LayoutLines[2] = "Data       : " + crossword.date.value_or(TodayDate());
   program.LayoutLines[3] = "Tipo       : Crociate Normale";
   program.LayoutLines[4] = DimensionLine("Dimensioni : ", crossword.cols, crossword.rows);

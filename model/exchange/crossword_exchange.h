@@ -26,7 +26,8 @@ struct ExchangeCrossword {
   // Definitions by the number of their word's start cell; a word may have none.
   std::map<int, std::string> across;
   std::map<int, std::string> down;
-  // Nothing when the source does not say; a new crossword's values are used.
+  // Nothing when the source does not say: an import leaves the author empty
+  // and dates the crossword today.
   std::optional<std::string> author;
   std::optional<std::string> date;  // dd-mm-yyyy
   std::string title;
@@ -90,6 +91,10 @@ struct WordStart {
 // clues: start cells in reading order, across before down at each.
 std::vector<WordStart> WordStarts(const ExchangeCrossword& crossword);
 
+// The cells of `word` from its start to the next black cell or the edge, as
+// the grid has them ("." where a cell has no letter).
+std::string WordLetters(const ExchangeCrossword& crossword, const WordStart& word);
+
 // The definition of `word` in `crossword`, "" when it has none.
 const std::string& ClueOf(const ExchangeCrossword& crossword, const WordStart& word);
 
@@ -125,7 +130,8 @@ std::optional<std::string> CheckExchange(const ExchangeCrossword& crossword);
 
 // Makes `crossword` the program's crossword, as a new one without a name
 // (CurrentFile "NUOVOSCH.TVG", Modified false), written to ScratchFile; the
-// caller reloads and redraws. Precondition: CheckExchange found nothing.
+// caller reloads and redraws. Without an author the header's author is
+// empty; without a date it is today's. Precondition: CheckExchange found nothing.
 void OpenAsNewCrossword(Program& program, const ExchangeCrossword& crossword);
 
 // The grid letter a Windows-1252 character stands for: upper-cased, accents

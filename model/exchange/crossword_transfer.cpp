@@ -84,16 +84,40 @@ std::string ExchangeOrigin(ProgramKind kind) {
 }
 
 bool ImportCrossword(Program& program, const fs::path& path) {
-  const auto format = FormatOfPath(path);
-  const FormatInfo* info = format ? InfoOf(*format) : nullptr;
-  if (info == nullptr || info->read == nullptr) {
-    program.Messages.Tell(format == ExchangeFormat::WebPage ? texts::CannotImportWebPage : texts::UnknownFormat);
+  const auto named = FormatOfPath(path);
+  const FormatInfo* namedInfo = named ? InfoOf(*named) : nullptr;
+  // A file whose name says nothing readable is looked into only if some
+  // format knows its files by their content.
+  std::size_t limit = 0;
+  for (const auto& info : ExchangeFormats()) {
+    if (info.read != nullptr && (info.recognise != nullptr || &info == namedInfo)) {
+      limit = std::max(limit, info.maxBytes);
+    }
+  }
+  const auto refuseName = [&] {
+    program.Messages.Tell(named == ExchangeFormat::WebPage ? texts::CannotImportWebPage : texts::UnknownFormat);
+    return false;
+  };
+  const bool readableName = namedInfo != nullptr && namedInfo->read != nullptr;
+  std::string refusal;
+  const auto bytes = ReadBounded(path, limit, refusal);
+  if (!bytes) {
+    if (!readableName) {
+      return refuseName();
+    }
+    program.Messages.Tell(refusal);
     return false;
   }
-  std::string refusal;
-  const auto bytes = ReadBounded(path, info->maxBytes, refusal);
-  if (!bytes) {
-    program.Messages.Tell(refusal);
+  // The content tells the format before the name does: an editor's XML
+  // named .xml is a JPZ.
+  const auto recognised = FormatOfContent(*bytes);
+  const auto format = recognised ? recognised : named;
+  const FormatInfo* info = format ? InfoOf(*format) : nullptr;
+  if (info == nullptr || info->read == nullptr) {
+    return refuseName();
+  }
+  if (bytes->size() > info->maxBytes) {
+    program.Messages.Tell(texts::TooLarge);
     return false;
   }
   ImportResult result = info->read(*bytes);

@@ -18,8 +18,9 @@ inline constexpr const char* ExchangeVersion = CRUCIVERBA_VERSION;
 std::optional<ExchangeFormat> FormatOfPath(const std::filesystem::path& path);
 
 // Opens a file of a format that is read (ipuz, .puz, XD, JPZ, chosen by
-// its extension) as a new crossword
-// without a name, as a template is opened: written to ScratchFile,
+// its content where a format is known by it, JPZ and the editors' XML
+// whatever their name, else by its extension) as a new crossword without a
+// name, as a template is opened: written to ScratchFile,
 // CurrentFile "NUOVOSCH.TVG", Modified false; the caller reloads and
 // redraws (and in the solver restarts the clock). A refused file is told
 // through Program::Messages and changes nothing. Only regular files are

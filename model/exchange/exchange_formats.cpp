@@ -36,12 +36,22 @@ const std::vector<FormatInfo>& ExchangeFormats() {
        nullptr},
       {ExchangeFormat::Puz, {".puz"}, MaxPuzBytes, ReadPuz, PuzWriter, false, true, texts::IncompletePuz,
        nullptr},
-      {ExchangeFormat::Xd, {".xd"}, MaxXdBytes, ReadXd, XdWriter, true, false, nullptr, nullptr},
-      {ExchangeFormat::Jpz, {".jpz"}, MaxJpzBytes, ReadJpz, nullptr, false, true, nullptr, nullptr},
+      {ExchangeFormat::Xd, {".xd"}, MaxXdBytes, ReadXd, XdWriter, true, false, texts::IncompleteXd, nullptr},
+      {ExchangeFormat::Jpz, {".jpz"}, MaxJpzBytes, ReadJpz, nullptr, false, true, nullptr, nullptr,
+       LooksLikeJpz},
       {ExchangeFormat::WebPage, {".html", ".htm"}, 0, nullptr, WebPageWriter, false, false, nullptr,
        texts::IncompleteWebPage},
   };
   return formats;
+}
+
+std::optional<ExchangeFormat> FormatOfContent(std::string_view bytes) {
+  for (const auto& info : ExchangeFormats()) {
+    if (info.recognise != nullptr && info.recognise(bytes)) {
+      return info.format;
+    }
+  }
+  return std::nullopt;
 }
 
 const FormatInfo* InfoOf(ExchangeFormat format) {

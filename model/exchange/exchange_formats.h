@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ enum class ExchangeFormat { Layout, Ipuz, Puz, Xd, Jpz, WebPage };
 using ExportNotes = std::vector<std::string>;
 
 using FormatReader = ImportResult (*)(std::string_view bytes);
+using FormatRecogniser = bool (*)(std::string_view bytes);
 using FormatWriter = std::string (*)(const ExchangeCrossword& crossword, const std::string& origin,
                                      ExportNotes& notes);
 
@@ -38,10 +40,17 @@ struct FormatInfo {
   // the grid is refused with `incompleteRefusal` (null: written silently).
   const char* incompleteWarning = nullptr;
   const char* incompleteRefusal = nullptr;
+  // True for the content of a file of the format, read as one whatever
+  // its name; null when files are known by their extension only.
+  FormatRecogniser recognise = nullptr;
 };
 
 // Every format but the layout file, which the programs open and save.
 const std::vector<FormatInfo>& ExchangeFormats();
+
+// The format that `bytes` show they are in, whatever the file's name;
+// nothing when the content does not tell.
+std::optional<ExchangeFormat> FormatOfContent(std::string_view bytes);
 
 // The row of `format`; the layout file has none.
 const FormatInfo* InfoOf(ExchangeFormat format);

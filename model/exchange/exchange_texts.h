@@ -43,6 +43,8 @@ inline constexpr const char* NoteReplacedBefore =
 inline constexpr const char* NoteControlsBefore = "Caratteri di controllo sostituiti con spazi in: ";
 inline constexpr const char* NoteCutBefore = "Definizioni accorciate a 255 caratteri: ";
 inline constexpr const char* NoteDateBefore = "La data del file (\"";
+inline constexpr const char* NoteOmittedAsBlack =
+    "Le caselle omesse dal file (fuori dallo schema) sono state importate come caselle nere.";
 inline constexpr const char* NoteDateAfter = "\") non è nel formato gg-mm-aaaa: è stata usata la data di oggi.";
 inline constexpr const char* AuthorName = "autore";
 // What a .puz export changed: "€ → EUR, ’ → '".
@@ -63,8 +65,12 @@ inline constexpr const char* IpuzRagged =
 inline constexpr const char* IpuzOmittedCellBefore = "La casella di ";
 inline constexpr const char* IpuzOmittedCellAfter =
     " è omessa: gli schemi con caselle mancanti non possono essere importati.";
-inline constexpr const char* IpuzBars =
-    "Lo schema usa sbarre al posto delle caselle nere: non può essere importato.";
+inline constexpr const char* Bars = "Lo schema usa sbarre al posto delle caselle nere: non può essere importato.";
+inline constexpr const char* BarsAtBefore = "Lo schema usa sbarre al posto delle caselle nere (casella di ";
+inline constexpr const char* BarsAtAfter = "): non può essere importato.";
+inline constexpr const char* IpuzDiagramless =
+    "Il file ipuz è un cruciverba senza schema (diagramless), in cui le caselle nere vanno trovate da chi lo "
+    "risolve: non può essere importato.";
 inline constexpr const char* IpuzSolutionMismatchBefore =
     "La soluzione del file non corrisponde allo schema (casella di ";
 inline constexpr const char* IpuzSolutionMismatchAfter = ").";
@@ -86,6 +92,9 @@ inline constexpr const char* IncompleteIpuz =
     "nello schema).";
 inline constexpr const char* IncompletePuz =
     "Lo schema non è completo: nel file .puz le caselle senza lettera restano vuote anche nella soluzione.";
+inline constexpr const char* IncompleteXd =
+    "Lo schema non è completo: nel file XD le caselle senza lettera sono scritte \".\", che alcuni programmi "
+    "leggono come caselle nere.";
 inline constexpr const char* IncompleteWebPage =
     "Lo schema non è completo: la pagina web si può creare solo per un cruciverba con tutte le lettere.";
 
@@ -101,6 +110,9 @@ inline constexpr const char* DroppedOther = "altri campi";
 inline constexpr const char* DroppedTitle = "titolo";
 inline constexpr const char* DroppedTimer = "tempo di gioco";
 inline constexpr const char* DroppedEditor = "curatore";
+// Of a .puz file: bytes before its header, and after its last section.
+inline constexpr const char* DroppedPreamble = "dati prima dell'intestazione";
+inline constexpr const char* DroppedTrailing = "dati in fondo al file";
 
 inline constexpr const char* XdRagged = "Lo schema del file XD non è rettangolare: le righe hanno lunghezze diverse.";
 inline constexpr const char* XdRebus =
@@ -113,6 +125,14 @@ inline constexpr const char* JpzNotCrossword = "Il file .jpz non contiene un cru
 inline constexpr const char* JpzBadZip = "Il file .jpz compresso è danneggiato o usa una compressione sconosciuta.";
 inline constexpr const char* JpzBadCell = "Il file .jpz non è valido: una casella è fuori dallo schema o ripetuta.";
 inline constexpr const char* JpzBadWord = "Il file .jpz non è valido: una definizione rimanda a una parola sconosciuta.";
+inline constexpr const char* JpzCrookedWordBefore =
+    "Il file .jpz ha parole che non sono file di caselle consecutive in orizzontale o in verticale (parola che "
+    "inizia nella casella di ";
+inline constexpr const char* JpzCrookedWordAfter = "): non può essere importato.";
+inline constexpr const char* JpzCellTypeBefore = "La casella di ";
+inline constexpr const char* JpzCellTypeMiddle = " è di un tipo che lo schema non può avere (\"";
+inline constexpr const char* JpzCellTypeAfter = "\"): il file non può essere importato.";
+inline constexpr const char* JpzOtherWordBefore = "La parola del file che inizia nella casella di ";
 
 // Entries of the File menu of both programs.
 inline constexpr const char* MenuExportIpuz = "Esporta ipuz...";
@@ -136,7 +156,7 @@ inline constexpr const char* ExportWebPageCaption = "Esporta pagina web";
 inline constexpr const char* IpuzFilter = "Cruciverba ipuz (*.ipuz)";
 inline constexpr const char* PuzFilter = "Cruciverba .puz (*.puz)";
 inline constexpr const char* XdFilter = "Cruciverba XD (*.xd)";
-inline constexpr const char* JpzFilter = "Cruciverba JPZ (*.jpz)";
+inline constexpr const char* JpzFilter = "Cruciverba JPZ (*.jpz *.xml)";
 inline constexpr const char* WebPageFilter = "Pagina web (*.html)";
 // Proposed for a crossword that has no name yet.
 inline constexpr const char* UnnamedProposal = "Travo000";

@@ -165,6 +165,9 @@ class IpuzReader {
     crossword_ = ExchangeCrossword::Blank(static_cast<int>(width), static_cast<int>(height));
 
     ReadPuzzle();
+    if (omitted_) {
+      notes_.push_back(texts::NoteOmittedAsBlack);
+    }
     ReadLetters("solution", /*isSolution=*/true);
     ReadLetters("saved", /*isSolution=*/false);
     CheckNumbering();
@@ -195,12 +198,18 @@ class IpuzReader {
     if (!kind.is_array()) {
       WrongType("kind");
     }
+    bool crossword = false;
     for (const auto& entry : kind) {
-      if (entry.is_string() && entry.get<std::string>().rfind("http://ipuz.org/crossword", 0) == 0) {
-        return;
+      const std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+      // Its black cells are for the solver to find: the grid is not given.
+      if (name.rfind("http://ipuz.org/crossword/diagramless", 0) == 0) {
+        Refuse(texts::IpuzDiagramless);
       }
+      crossword = crossword || name.rfind("http://ipuz.org/crossword", 0) == 0;
     }
-    Refuse(texts::IpuzNotCrossword);
+    if (!crossword) {
+      Refuse(texts::IpuzNotCrossword);
+    }
   }
 
   void ReadConventions() {
@@ -240,9 +249,6 @@ class IpuzReader {
     }
   }
 
-  [[noreturn]] static void Omitted(int col, int row) {
-    Refuse(texts::IpuzOmittedCellBefore + CellName(col, row) + texts::IpuzOmittedCellAfter);
-  }
   [[noreturn]] static void BadNumbering(int col, int row) {
     Refuse(texts::NumberingBefore + CellName(col, row) + texts::NumberingAfter);
   }
@@ -256,7 +262,7 @@ class IpuzReader {
       if (value.contains("style")) {
         const auto& style = value["style"];
         if (style.is_object() && style.contains("barred")) {
-          Refuse(texts::IpuzBars);
+          Refuse(texts::BarsAtBefore + CellName(col, row) + texts::BarsAtAfter);
         }
         dropped_.insert(texts::DroppedStyles);
       }
@@ -270,10 +276,11 @@ class IpuzReader {
         }
       }
     }
+    // An omitted cell is outside the shape of the grid: a black cell keeps its words.
     if (label->is_null()) {
-      Omitted(col, row);
+      omitted_ = true;
     }
-    if (conventions_.IsBlock(*label)) {
+    if (label->is_null() || conventions_.IsBlock(*label)) {
       cell.black = true;
       return cell;
     }
@@ -491,6 +498,7 @@ class IpuzReader {
   Conventions conventions_;
   ExchangeCrossword crossword_;
   CellArray<int> labels_;
+  bool omitted_ = false;
   std::set<std::string> dropped_;
   std::vector<std::string> notes_;
   std::set<int> seen_[2];

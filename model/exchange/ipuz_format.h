@@ -21,10 +21,11 @@ std::string WriteIpuz(const ExchangeCrossword& crossword, const std::string& ori
 
 // Reads an ipuz crossword. Refused, with the reason, when it is not JSON,
 // not a crossword, too large, too deeply nested, has fields of the wrong
-// type, a size outside 3..25 x 3..15, omitted cells or ragged rows, bars,
+// type, a size outside 3..25 x 3..15, ragged rows, bars, a diagramless kind,
 // cells of more than one letter, letters that are not A-Z once accents are
 // removed, text Windows-1252 cannot hold, or numbers other than ours.
 // Direction names are read in any case; HTML tags are removed from clues.
+// Omitted cells (null) become black cells, noted.
 ImportResult ReadIpuz(std::string_view json);
 
 }  // namespace crossword

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "model/base/windows1252.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/exchange/html_text.h"
 #include "model/exchange/zip_entry.h"
@@ -154,6 +155,7 @@ class JpzReader {
     }
     ReadGrid(*grid);
     ReadMetadata(puzzle->Child("metadata"));
+    ReadAppletSettings(root.Find("applet-settings"));
     ReadWords(*crossword);
     for (const auto& child : crossword->children) {
       if (child->name == "clues") {
@@ -194,6 +196,23 @@ class JpzReader {
     }
   }
 
+  // The applet's settings may carry the puzzle's title and copyright.
+  void ReadAppletSettings(const Element* settings) {
+    if (settings == nullptr) {
+      return;
+    }
+    for (const auto& child : settings->children) {
+      if (child->text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        continue;
+      }
+      if (child->name == "title") {
+        dropped_.insert(texts::DroppedTitle);
+      } else if (child->name == "copyright") {
+        dropped_.insert(texts::DroppedCopyright);
+      }
+    }
+  }
+
   void ReadGrid(const Element& grid) {
     const auto cols = Number(grid.Attribute("width"));
     const auto rows = Number(grid.Attribute("height"));
@@ -224,20 +243,50 @@ class JpzReader {
         }
       }
     }
+    if (omitted_) {
+      notes_.notes.push_back(texts::NoteOmittedAsBlack);
+    }
+    CheckBars();
+  }
+
+  // A bar between two white cells splits a word where our grids cannot; one
+  // along a black cell or the grid's edge changes nothing.
+  void CheckBars() const {
+    for (const Bar& bar : bars_) {
+      const int c = bar.col + bar.dc;
+      const int r = bar.row + bar.dr;
+      if (c >= 1 && c <= crossword_.cols && r >= 1 && r <= crossword_.rows && crossword_.Cell(c, r) != '*' &&
+          crossword_.Cell(bar.col, bar.row) != '*') {
+        throw Refusal{texts::BarsAtBefore + CellName(bar.col, bar.row) + texts::BarsAtAfter};
+      }
+    }
   }
 
   void ReadCell(const Element& cell, int c, int r) {
     const std::string type = cell.Attribute("type");
-    if (type == "block") {
+    // A void cell is outside the shape of the grid: a black cell keeps its words.
+    if (type == "block" || type == "void") {
       crossword_.Cell(c, r) = '*';
       crossword_.Answer(c, r) = '*';
+      omitted_ = omitted_ || type == "void";
       return;
     }
     if (!type.empty() && type != "letter") {
-      throw Refusal{texts::IpuzOmittedCellBefore + CellName(c, r) + texts::IpuzOmittedCellAfter};
+      bool replaced = false;
+      const std::string shown = Utf8FromWindows1252(Windows1252Replacing(type, replaced).substr(0, 20));
+      throw Refusal{texts::JpzCellTypeBefore + CellName(c, r) + texts::JpzCellTypeMiddle + shown +
+                    texts::JpzCellTypeAfter};
     }
-    if (!cell.Attribute("background-shape").empty() || !cell.Attribute("top-bar").empty() ||
-        !cell.Attribute("left-bar").empty()) {
+    static const struct {
+      const char* name;
+      int dc, dr;
+    } sides[] = {{"top-bar", 0, -1}, {"bottom-bar", 0, 1}, {"left-bar", -1, 0}, {"right-bar", 1, 0}};
+    for (const auto& side : sides) {
+      if (cell.Attribute(side.name) == "true") {
+        bars_.push_back({c, r, side.dc, side.dr});
+      }
+    }
+    if (!cell.Attribute("background-shape").empty()) {
       dropped_.insert(texts::DroppedStyles);
     }
     crossword_.Cell(c, r) = Letter(cell.Attribute("solution"), c, r);
@@ -260,7 +309,9 @@ class JpzReader {
     return *letter;
   }
 
-  // Each word by its id: where it starts and which way it runs.
+  // Each word by its id: where it starts and which way it runs. A word must
+  // be one of the grid's: a straight run of cells, across or down, from a
+  // start cell to the end of its word.
   void ReadWords(const Element& crossword) {
     const std::vector<WordStart> starts = WordStarts(crossword_);
     for (const auto& word : crossword.children) {
@@ -274,15 +325,26 @@ class JpzReader {
           AddCells(part->Attribute("x"), part->Attribute("y"), cells);
         }
       }
-      if (cells.size() < 2) {
+      if (cells.empty()) {
         continue;
       }
-      const int dir = cells[0].second == cells[1].second ? Across : Down;
-      for (const WordStart& start : starts) {
-        if (start.col == cells[0].first && start.row == cells[0].second && start.dir == dir) {
-          words_[word->Attribute("id")] = start;
+      const std::string first = CellName(cells[0].first, cells[0].second);
+      const int dir = cells.size() > 1 && cells[1].first == cells[0].first ? Down : Across;
+      const int dc = dir == Across ? 1 : 0;
+      const int dr = dir == Down ? 1 : 0;
+      for (std::size_t k = 1; k < cells.size(); ++k) {
+        if (cells[k].first != cells[0].first + dc * static_cast<int>(k) ||
+            cells[k].second != cells[0].second + dr * static_cast<int>(k)) {
+          throw Refusal{texts::JpzCrookedWordBefore + first + texts::JpzCrookedWordAfter};
         }
       }
+      const auto start = std::find_if(starts.begin(), starts.end(), [&](const WordStart& candidate) {
+        return candidate.col == cells[0].first && candidate.row == cells[0].second && candidate.dir == dir;
+      });
+      if (start == starts.end() || WordLetters(crossword_, *start).size() != cells.size()) {
+        throw Refusal{texts::JpzOtherWordBefore + first + texts::ClueWithoutWordAfter};
+      }
+      words_[word->Attribute("id")] = *start;
     }
   }
 
@@ -322,14 +384,50 @@ class JpzReader {
     }
   }
 
+  // A bar on the side of a cell towards (dc, dr).
+  struct Bar {
+    int col, row, dc, dr;
+  };
+
   ExchangeCrossword crossword_;
+  std::vector<Bar> bars_;
+  bool omitted_ = false;
   std::map<std::string, WordStart> words_;
   std::set<std::pair<int, int>> seen_;
   std::set<std::string> dropped_;
   ImportResult notes_;
 };
 
+bool LooksLikeJpzXml(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    text.remove_prefix(3);
+  }
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || text[first] != '<') {
+    return false;
+  }
+  // The element, with or without a namespace prefix.
+  constexpr std::string_view Name = "rectangular-puzzle";
+  for (std::size_t at = text.find(Name); at != std::string_view::npos; at = text.find(Name, at + 1)) {
+    if (at > 0 && (text[at - 1] == '<' || text[at - 1] == ':')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool LooksLikeJpz(std::string_view bytes) {
+  if (bytes.size() > MaxJpzBytes) {
+    return false;
+  }
+  if (LooksLikeZip(bytes)) {
+    const auto entry = ZipEntry(bytes, ".xml", MaxJpzBytes);
+    return entry && LooksLikeJpzXml(*entry);
+  }
+  return LooksLikeJpzXml(bytes);
+}
 
 ImportResult ReadJpz(std::string_view bytes) {
   if (bytes.size() > MaxJpzBytes) {

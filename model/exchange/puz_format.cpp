@@ -187,6 +187,11 @@ std::optional<std::string> ReadSections(std::string_view bytes, std::size_t wher
     }
     where += 8 + length + 1;
   }
+  // Anything after the last section that is not a section (some writers end
+  // the file with padding, which holds nothing).
+  if (where < bytes.size() && bytes.find_first_not_of('\0', where) != std::string_view::npos) {
+    result.dropped.push_back(texts::DroppedTrailing);
+  }
   return std::nullopt;
 }
 
@@ -376,8 +381,9 @@ std::string WritePuz(const ExchangeCrossword& crossword, std::vector<std::string
   if (!replaced.empty()) {
     std::string list;
     for (unsigned char byte : replaced) {
+      // The replacement is Latin-1 ("\xB7" for the bullet): told in UTF-8 too.
       list += (list.empty() ? "" : ", ") + Utf8FromWindows1252(std::string(1, static_cast<char>(byte))) +
-              " \xE2\x86\x92 " + HighCharacters[byte - 0x80];
+              " \xE2\x86\x92 " + Utf8FromWindows1252(HighCharacters[byte - 0x80]);
     }
     notes.push_back(texts::PuzReplacedBefore + list + texts::PuzReplacedAfter);
   }
@@ -408,6 +414,9 @@ ImportResult ReadPuz(std::string_view file) {
   }
 
   ImportResult result;
+  if (bytes.size() < file.size()) {
+    result.dropped.push_back(texts::DroppedPreamble);
+  }
   if (auto refusal = ReadSections(bytes, end, result)) {
     return ImportResult::Refused(*refusal);
   }

@@ -135,9 +135,24 @@ TEST_F(ExchangeDialogsTest, XdGoesOutAndComesBackAndJpzComesIn) {
   port.shown.clear();
   EXPECT_FALSE(ImportJpz(program, nullptr, chooser.Get()));
   EXPECT_EQ(chooser.caption, "Importa JPZ");
-  EXPECT_EQ(chooser.filter, "Cruciverba JPZ (*.jpz)");
+  EXPECT_EQ(chooser.filter, "Cruciverba JPZ (*.jpz *.xml)");
   EXPECT_EQ(port.Texts(), std::vector<std::string>{"Il file non è un file .jpz valido (XML danneggiato o incompleto)."});
   EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Distesa salata");
+
+  // An editor's XML is a JPZ by its content, whatever its name.
+  std::string cells;
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) {
+      cells += "<cell x=\"" + std::to_string(c) + "\" y=\"" + std::to_string(r) + "\" solution=\"" +
+               std::string(1, "ORAREOARE"[3 * (r - 1) + (c - 1)]) + "\"/>";
+    }
+  }
+  WriteBytes(dir / "editore.xml", "<crossword-compiler><rectangular-puzzle><crossword><grid width=\"3\" height=\"3\">" +
+                                      cells + "</grid><word id=\"1\" x=\"1-3\" y=\"1\"/><clues><clue word=\"1\">Prezioso"
+                                      "</clue></clues></crossword></rectangular-puzzle></crossword-compiler>");
+  chooser.answer = Path("editore.xml");
+  EXPECT_TRUE(ImportJpz(program, nullptr, chooser.Get()));
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Prezioso");
 }
 
 // The real chooser, driven as a user would: type a name, press the button.

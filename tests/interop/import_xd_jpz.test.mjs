@@ -1,7 +1,7 @@
 // XD and JPZ files of our own, written by hand after the formats'
 // descriptions, imported with the tool and compared with what an
-// independent parser reads in them; our XD files read by that parser; a
-// zipped JPZ read as the plain one.
+// independent parser reads in them; our XD files read by both independent
+// parsers; a zipped JPZ read as the plain one.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
@@ -12,6 +12,7 @@ import { convertJpzToUnified, convertXdToUnified, parseJpz, parseXd } from "@xwo
 import { readLayout } from "./layout_reader.mjs";
 import { assertSameGrid } from "./same_grid.mjs";
 import { convert, samples, scratchDir } from "./run_tool.mjs";
+import { readWithXdTools } from "./xd_tools_reading.mjs";
 
 const fixtures = new URL("./fixtures/", import.meta.url).pathname;
 const work = scratchDir();
@@ -133,15 +134,20 @@ test("damaged XD and JPZ files are refused with a message and leave no output", 
 });
 
 for (const sample of samples()) {
-  test(`${basename(sample)} as XD, read by the independent parser and back byte for byte`, () => {
+  test(`${basename(sample)} as XD, read by both independent parsers and back byte for byte`, () => {
     const layout = readLayout(sample);
     const out = join(work, basename(sample, ".tvg") + ".xd");
     const run = convert(sample, out);
     assert.equal(run.status, 0, run.stderr);
-    const xd = parseXd(readFileSync(out, "utf8"));
+    const text = readFileSync(out, "utf8");
+    const xd = parseXd(text);
     assert.equal(xd.metadata.author, layout.author);
     assert.equal(xd.metadata.date, layout.date.split("-").reverse().join("-"));
     assertSameCrossword(convertXdToUnified(xd), layout, out);
+    const tools = readWithXdTools(text);
+    assert.deepEqual(tools.errors, [], `${out}: errors of the xd tools' parser`);
+    assert.equal(tools.meta.author, layout.author);
+    assertSameCrossword(tools.puzzle, layout, `${out} (xd tools)`);
     const back = join(work, basename(sample, ".tvg") + "_ritorno.tvg");
     const backRun = convert(out, back);
     assert.equal(backRun.status, 0, backRun.stderr);

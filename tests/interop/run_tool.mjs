@@ -15,8 +15,17 @@ export function scratchDir() {
   return mkdtempSync(join(tmpdir(), "cruciverba-interop-"));
 }
 
-// The tool's exit code and what it told on stderr.
+const strictUtf8 = new TextDecoder("utf-8", { fatal: true });
+
+// The tool's exit code and what it told on stderr; `utf8` is false when a
+// message held a byte that is not UTF-8.
 export function convert(input, output) {
-  const run = spawnSync(process.env.CRUCIVERBA, ["converti", input, output], { encoding: "utf8" });
-  return { status: run.status, stderr: run.stderr };
+  const run = spawnSync(process.env.CRUCIVERBA, ["converti", input, output]);
+  let utf8 = true;
+  try {
+    strictUtf8.decode(run.stderr);
+  } catch {
+    utf8 = false;
+  }
+  return { status: run.status, stderr: run.stderr.toString("utf8"), utf8 };
 }

@@ -181,6 +181,23 @@ TEST(IpuzReadTest, WithoutSolutionTheGivenLettersAreTheGrid) {
   EXPECT_EQ(read.crossword->Cell(2, 1), '.');
 }
 
+// The first crossword ever printed had the shape of a diamond: the cells
+// outside it are omitted, and black cells keep its words.
+TEST(IpuzReadTest, OmittedCellsBecomeBlackCellsAndTheMessageSaysSo) {
+  json doc = HandWritten();
+  doc["puzzle"][3][0] = nullptr;
+  doc["solution"][3][0] = nullptr;
+  doc["puzzle"][1][4] = {{"cell", nullptr}};
+  doc["solution"][1][4] = nullptr;
+  doc["puzzle"][2][4] = nullptr;
+  doc["solution"][2][4] = nullptr;
+  const ImportResult read = Read(doc);
+  ASSERT_TRUE(read.crossword) << read.refusal;
+  EXPECT_EQ(read.crossword->cells, GridOf({"CANE*", "ARIA*", "SOLE*", "**ORO"}).cells);
+  EXPECT_EQ(read.notes, std::vector<std::string>{
+                            "Le caselle omesse dal file (fuori dallo schema) sono state importate come caselle nere."});
+}
+
 TEST(IpuzReadTest, WhatIsDroppedIsNamedOnce) {
   json doc = HandWritten();
   doc["notes"] = "Una nota";
@@ -227,14 +244,16 @@ TEST(IpuzReadTest, BadFilesAreRefusedWithTheirReason) {
        "Lo schema del file ipuz non è rettangolare: mancano righe o caselle, o ce ne sono troppe."},
       {"a row missing", [](json& d) { d["puzzle"].erase(3); },
        "Lo schema del file ipuz non è rettangolare: mancano righe o caselle, o ce ne sono troppe."},
-      {"an omitted cell", [](json& d) { d["puzzle"][3][0] = nullptr; },
-       "La casella di riga 4, colonna 1 è omessa: gli schemi con caselle mancanti non possono essere "
-       "importati."},
+      {"a diagramless crossword",
+       [](json& d) { d["kind"] = {"http://ipuz.org/crossword#1", "http://ipuz.org/crossword/diagramless#1"}; },
+       "Il file ipuz è un cruciverba senza schema (diagramless), in cui le caselle nere vanno trovate da chi lo "
+       "risolve: non può essere importato."},
       {"bars",
        [](json& d) {
          d["puzzle"][1][1] = {{"cell", 0}, {"style", {{"barred", "R"}}}};
        },
-       "Lo schema usa sbarre al posto delle caselle nere: non può essere importato."},
+       "Lo schema usa sbarre al posto delle caselle nere (casella di riga 2, colonna 2): non può essere "
+       "importato."},
       {"rebus", [](json& d) { d["solution"][1][1] = "RE"; },
        "La casella di riga 2, colonna 2 contiene più di una lettera: gli schemi con caselle a più lettere "
        "non "

@@ -24,6 +24,7 @@ using testing::PutGrid;
 using testing::ReadBytes;
 using testing::SmallCrossword;
 using testing::TempDir;
+using testing::ReadBytes;
 using testing::WriteBytes;
 
 class TransferTest : public ::testing::Test {
@@ -77,14 +78,47 @@ TEST_F(TransferTest, AnAcceptedIpuzBecomesANewUnnamedCrosswordInTheScratchFile) 
   EXPECT_EQ(reloaded.Definitions(1, 3, Across), "Astro del giorno");
 }
 
-TEST_F(TransferTest, AnImportWithoutAuthorOrDateGetsThoseOfANewCrossword) {
+// A made-up author would be written into every file exported from the import.
+TEST_F(TransferTest, AnImportWithoutAuthorKeepsItEmptyAndIsDatedToday) {
   ExchangeCrossword crossword = SmallCrossword();
   crossword.author.reset();
   crossword.date.reset();
   WriteBytes(dir / "in.puz", WritePuz(crossword));
   ASSERT_TRUE(ImportCrossword(program, dir / "in.puz"));
-  EXPECT_EQ(program.LayoutLines[1], "Autore     : Anonimo");
+  EXPECT_EQ(program.LayoutLines[1], "Autore     : ");
   EXPECT_EQ(program.LayoutLines[2].size(), 13u + 10u);
+  port.shown.clear();
+  ASSERT_TRUE(LoadCrossword(program, program.ScratchFile));
+  EXPECT_TRUE(port.shown.empty());
+  ASSERT_TRUE(ExportCrossword(program, dir / "out.xd"));
+  const std::string xd = ReadBytes(dir / "out.xd");
+  EXPECT_EQ(xd.find("Author"), std::string::npos) << xd;
+  EXPECT_EQ(xd.find("Anonimo"), std::string::npos) << xd;
+}
+
+// JPZ files, and the XML of the editors that write them, are known by their
+// content whatever their name.
+TEST_F(TransferTest, AJpzIsReadAsOneWhateverItsName) {
+  const std::string jpz =
+      "<?xml version=\"1.0\"?><crossword-compiler><rectangular-puzzle><metadata><creator>Io</creator></metadata>"
+      "<crossword><grid width=\"3\" height=\"3\">"
+      "<cell x=\"1\" y=\"1\" solution=\"M\"/><cell x=\"2\" y=\"1\" solution=\"A\"/><cell x=\"3\" y=\"1\" solution=\"R\"/>"
+      "<cell x=\"1\" y=\"2\" solution=\"A\"/><cell x=\"2\" y=\"2\" type=\"block\"/><cell x=\"3\" y=\"2\" solution=\"E\"/>"
+      "<cell x=\"1\" y=\"3\" solution=\"R\"/><cell x=\"2\" y=\"3\" solution=\"E\"/><cell x=\"3\" y=\"3\" solution=\"O\"/>"
+      "</grid><word id=\"a\" x=\"1-3\" y=\"1\"/><clues><clue word=\"a\" number=\"1\">Onde</clue></clues>"
+      "</crossword></rectangular-puzzle></crossword-compiler>";
+  for (const char* name : {"editore.xml", "rinominato.xd", "senza_estensione"}) {
+    WriteBytes(dir / name, jpz);
+    port.shown.clear();
+    ASSERT_TRUE(ImportCrossword(program, dir / name)) << name << ": " << ::testing::PrintToString(port.Texts());
+    EXPECT_EQ(program.LayoutLines[1], "Autore     : Io") << name;
+    EXPECT_EQ(program.Definitions(1, 1, Across), "Onde") << name;
+  }
+  WriteBytes(dir / "altro.xml", "<html><body>Non un cruciverba</body></html>");
+  port.shown.clear();
+  EXPECT_FALSE(ImportCrossword(program, dir / "altro.xml"));
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{
+                              "Formato di file non riconosciuto: usare un file .tvg, .ipuz, .puz, .xd, .jpz o .html."});
 }
 
 // A .puz whose author spans lines must not split the header of the scratch
@@ -185,6 +219,12 @@ TEST_F(TransferTest, AnIncompleteGridIsExportedWithAWarningButNotAsAWebPage) {
   EXPECT_EQ(port.Texts(),
             std::vector<std::string>{"Lo schema non è completo: il file ipuz è stato scritto senza "
                                      "soluzione (le lettere presenti restano nello schema)."});
+  port.shown.clear();
+  // Readers that take "." for a block misread the empty cells: told.
+  ASSERT_TRUE(ExportCrossword(program, dir / "out.xd"));
+  EXPECT_EQ(port.Texts(),
+            std::vector<std::string>{"Lo schema non è completo: nel file XD le caselle senza lettera sono scritte "
+                                     "\".\", che alcuni programmi leggono come caselle nere."});
   port.shown.clear();
   EXPECT_FALSE(ExportCrossword(program, dir / "out.html"));
   EXPECT_EQ(port.Texts(),

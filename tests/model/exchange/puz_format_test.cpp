@@ -89,6 +89,17 @@ TEST(PuzWriteTest, StringsAreLatin1WithTheMissingCharactersSpelledOut) {
   }
 }
 
+// The replacements are Latin-1 bytes; the message that names them is UTF-8.
+TEST(PuzWriteTest, TheMessageNamingTheReplacementsIsUtf8) {
+  ExchangeCrossword crossword = SmallCrossword();
+  crossword.across[1] = "Punto \x95 elenco \x80";
+  std::vector<std::string> notes;
+  WritePuz(crossword, notes);
+  EXPECT_EQ(notes, std::vector<std::string>{"Il formato .puz non contiene alcuni caratteri, che sono stati "
+                                            "sostituiti: \xE2\x82\xAC \xE2\x86\x92 EUR, "
+                                            "\xE2\x80\xA2 \xE2\x86\x92 \xC2\xB7."});
+}
+
 TEST(PuzWriteTest, CellsWithoutLetterAreBlankInTheSolution) {
   const std::string bytes = WritePuz(GridOf({"MA*", "...", "..."}));
   EXPECT_EQ(bytes.substr(0x34, 9), "MA.------");
