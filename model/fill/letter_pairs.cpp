@@ -14,7 +14,7 @@ constexpr LetterPair Pairs[] = {
     {"ME", Word}, {"TE", Word}, {"SE", Word}, {"IO", Word}, {"TU", Word},
     {"DI", Word}, {"DA", Word}, {"IN", Word}, {"SU", Word}, {"AL", Word}, {"AI", Word},
     {"ED", Word}, {"AD", Word}, {"OD", Word}, {"MA", Word}, {"NO", Word}, {"HA", Word},
-    {"HO", Word}, {"VA", Word}, {"FA", Word}, {"DO", Word}, {"OI", Word}, {"EH", Word},
+    {"HO", Word}, {"VA", Word}, {"FA", Word}, {"DO", Word}, {"EH", Word},
     {"AH", Word}, {"OH", Word}, {"UH", Word}, {"BE", Word}, {"OK", Word},
     {"RE", Word}, {"ET", Word}, {"EX", Word}, {"AB", Word}, {"UT", Word}, {"RA", Word},
     {"PI", Word}, {"MU", Word}, {"NU", Word}, {"XI", Word},
@@ -62,6 +62,10 @@ constexpr LetterPair Pairs[] = {
     {"AC", Element}, {"TH", Element}, {"PA", Element}, {"NP", Element}, {"PU", Element},
     {"AM", Element}, {"CM", Element}, {"BK", Element}, {"CF", Element}, {"ES", Element},
     {"FM", Element}, {"MD", Element}, {"NO", Element}, {"LR", Element},
+    // Roman numerals (II, "due in cifre romane"); VI, XI, LI, MM and the
+    // others that are also something else are listed there.
+    {"II", Numeral}, {"IV", Numeral}, {"IX", Numeral}, {"XV", Numeral}, {"XX", Numeral},
+    {"XL", Numeral}, {"LX", Numeral}, {"XC", Numeral}, {"CX", Numeral},
     // Abbreviations and the initials of the best-known Italians.
     {"TV", Initials}, {"CD", Initials}, {"PC", Initials}, {"DJ", Initials}, {"GP", Initials},
     {"TG", Initials}, {"UK", Initials}, {"US", Initials}, {"FS", Initials}, {"CC", Initials},
@@ -83,6 +87,7 @@ int KindScore(PairKind kind) {
     case Province:
       return 70;
     case Element:
+    case Numeral:
       return 60;
     case Initials:
       return 50;

@@ -15,6 +15,7 @@ enum class PairKind {
   Note,      // musical notes: DO, RE, MI, FA, LA, SI
   Province,  // province sigle: MI, TO, RM
   Element,   // chemical symbols: FE, AU, NA
+  Numeral,   // Roman numerals: II, IV, XX
   Initials,  // usual abbreviations and initials: TV, CD, UE, GV
 };
 
