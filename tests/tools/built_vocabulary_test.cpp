@@ -2,13 +2,18 @@
 // word lists: what a solver would never know stays out of the upper tiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "fake_message_port.h"
 #include "model/vocabulary/vocabulary.h"
 #include "model/vocabulary/vocabulary_block.h"
 #include "model/vocabulary/word_scores.h"
+#include "tools/reading_list.h"
 #include "tools/source_readers.h"
 
 namespace crossword {
@@ -181,6 +186,61 @@ TEST_F(BuiltVocabularyTest, WordsASetterJudgedFallOnTheRightSideOfTheFloor) {
     EXPECT_EQ(find(common).tier, 0) << common;
   }
   EXPECT_EQ(find("GLIE").tier, 3);
+}
+
+// What readers of real fills found in them, by the rule that let it in.
+TEST_F(BuiltVocabularyTest, WordsNoMagazinePrintsAreLeftToCompleto) {
+  const char* const words[] = {
+      "FOTTEI", "CASSO",                                     // vulgar
+      "SVI", "IDEO", "ESPI", "ALLEI", "PEDO",                // junk and prefixes
+      "TANT", "BRAV",                                        // elided stems
+      "SESSARE", "TROTTASCE", "VESTALINI", "TORON", "TAIT",  // only the spelling dictionary's
+      "OIDEO", "ISOIDE", "SIRIME", "BIVACCARSI",
+      "FSF", "CIB", "BBS",                                   // sigle nobody knows
+      "GERANIACEA", "URTICACEA", "ATRESIA", "TOSSIEMIA",     // rare terms and names
+      "ADELMA", "ALOISIA", "SHIRT", "SOUTH",
+  };
+  for (const char* word : words) {
+    const Found found = Find(word);
+    EXPECT_TRUE(found.tier == -1 || found.tier == 3) << word << " is in tier " << found.tier + 1;
+  }
+  for (const char* word : {"RINCRESCESTE", "RATTRAPPISTE", "ASSIDERAVATE"}) {
+    EXPECT_NE(Find(word).tier, 0) << word;
+  }
+}
+
+// Every word of a published list of vulgar and offensive words that the
+// vocabulary holds above tier 3 was read: a vulgar sense never reaches a
+// fill unseen, and a clean one (SCOPARE, to sweep) keeps its place.
+TEST_F(BuiltVocabularyTest, EveryWordOfAPublishedListOfVulgarWordsWasRead) {
+  std::ifstream published(BADWORDS_LIST);
+  ASSERT_TRUE(published) << BADWORDS_LIST << ": run scripts/setup.sh";
+  const std::string text((std::istreambuf_iterator<char>(published)), std::istreambuf_iterator<char>());
+  std::ifstream readingFile(READING_LIST);
+  ASSERT_TRUE(readingFile) << READING_LIST;
+  std::set<std::string> read;
+  for (std::string line; std::getline(readingFile, line);) {
+    ReadWord entry;
+    if (ParseReadingLine(line, entry) == ReadLineKind::Entry) {
+      read.insert(entry.word);
+    }
+  }
+  const std::regex quoted("\"([a-z]+)\"");
+  int held = 0;
+  std::string unread;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it) {
+    std::string word = (*it)[1];
+    std::transform(word.begin(), word.end(), word.begin(), [](char ch) { return static_cast<char>(ch - 'a' + 'A'); });
+    const Found found = Find(word);
+    if (found.tier >= 0 && found.tier < 3) {
+      ++held;
+      if (!read.contains(word)) {
+        unread += " " + word;
+      }
+    }
+  }
+  EXPECT_GT(held, 20);  // the list was read: most of its words are Italian words we hold
+  EXPECT_EQ(unread, "");
 }
 
 TEST_F(BuiltVocabularyTest, WithComuneAMaskedSearchListsOnlyCommonWords) {
