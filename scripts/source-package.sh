@@ -35,6 +35,12 @@ while read -r spec sum; do
   cp -r "$folder" "$stage/npm/"
   rm "$stage/npm/${folder##*/}/.sha256"
 done < <(list_entries scripts/npm/vocabulary.list)
+# What debian/copyright's Files-Excluded-npm names (built JavaScript with
+# no source beside it) stays out, as a repacking would leave it out.
+while read -r pattern; do
+  (cd "$stage/npm" && find . -path "./$pattern" -delete)
+done < <(awk '/^Files-Excluded-npm:/ {sub(/^[^:]*:/, ""); print; more = 1; next}
+              more && /^ / {print; next} {more = 0}' <(git show HEAD:debian/copyright) | tr -s ' \t' '\n\n' | sed '/^$/d')
 
 # The same packages give the same bytes, whatever the commit or the Debian
 # revision: fixed order, owner, modes and time (the time npm gives every

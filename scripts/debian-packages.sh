@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the Debian packages as Debian's builders would and checks them as
+# an upload is checked: the source package of the committed tree
+# (scripts/source-package.sh), its binaries built by pbuilder in a clean
+# bookworm chroot with no network, lintian on the .dsc and every .deb (no
+# error, no warning), and piuparts: install and purge, and the upgrade from
+# the previous version of debian/changelog. The result lands in the folder
+# given (default build-debian/), where the install test takes it. As root.
+# JOBS caps the build's parallel jobs (default: every core).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=$(realpath -m "${1:-build-debian}")
+jobs=${JOBS:-$(nproc)}
+# One chroot tarball for every run (pbuilder's and piuparts' base), made
+# with network the first time; the build itself runs without.
+cache=${CRUCIVERBA_CHROOT_CACHE:-/var/cache/cruciverba-chroot}
+base=$cache/bookworm.tgz
+mirror=http://deb.debian.org/debian
+distribution=bookworm
+pbuilder_options=(--basetgz "$base" --aptcache "$cache/aptcache" --distribution "$distribution"
+                  --mirror "$mirror" --use-network no
+                  --othermirror "deb $mirror $distribution-updates main|deb http://deb.debian.org/debian-security $distribution-security main")
+timed() {  # runs "$@" and says how long it took
+  local start=$SECONDS
+  "$@"
+  echo "debian-packages: $1 took $((SECONDS - start)) s"
+}
+
+rm -rf "$out"
+mkdir -p "$cache/aptcache" "$out"
+if [[ ! -f $base ]]; then
+  timed pbuilder create "${pbuilder_options[@]}" >"$out/chroot.log" 2>&1 ||
+    { tail -n 30 "$out/chroot.log"; exit 1; }
+fi
+dsc=$(bash scripts/source-package.sh "$out")
+
+# The tests run in CI, outside: many need a display, a printer or the npm
+# test projects, none of which a Debian build has.
+DEB_BUILD_OPTIONS="nocheck parallel=$jobs" timed pbuilder build "${pbuilder_options[@]}" \
+  --profiles nocheck --buildresult "$out" --logfile "$out/build.log" "$dsc" >/dev/null 2>&1 ||
+  { tail -n 40 "$out/build.log"; exit 1; }
+grep -q "network access will be disabled" "$out/build.log" ||
+  { echo "debian-packages: pbuilder did not take the network away from the build" >&2; exit 1; }
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+changes=$(ls "$out"/cruciverba_"$version"_*.changes)
+debs=("$out"/*.deb)
+
+# Info lines are shown and explained in the overrides; an error or a
+# warning fails.
+lintian --info --display-info --pedantic --tag-display-limit 0 "$dsc" "${debs[@]}" >"$out/lintian.log" 2>&1 || true
+grep -v '^N:' "$out/lintian.log" | sed '/^$/d' || true
+if grep -qE '^[EW]: ' "$out/lintian.log"; then
+  echo "debian-packages: lintian reports errors or warnings" >&2
+  exit 1
+fi
+
+# The previous version, as users have it: 0.1 was one package holding the
+# programs and the data (CPack's). Made here from this build's files under
+# that version, it is what the upgrade must take over: the data move to
+# cruciverba-data.
+previous=$(dpkg-parsechangelog -l debian/changelog -o 1 -c 1 -S Version)
+old=$(mktemp -d)
+trap 'rm -rf "$old"' EXIT
+architecture=$(dpkg --print-architecture)
+dpkg-deb --raw-extract "$out/cruciverba_${version}_$architecture.deb" "$old/tree"
+dpkg-deb --extract "$out/cruciverba-data_${version}_all.deb" "$old/tree"
+rm -rf "$old/tree/usr/share/doc/cruciverba-data" "$old/tree/usr/share/lintian/overrides/cruciverba-data"
+sed -i -e "s/^Version: .*/Version: $previous/" -e 's/^Depends: cruciverba-data ([^)]*), /Depends: /' \
+  -e 's/^\(Depends: .*\)/\1, mythes-it, qt6-translations-l10n/' \
+  -e 's/^Recommends: .*/Recommends: shared-mime-info, desktop-file-utils, xdg-utils/' \
+  -e "s/^Installed-Size: .*/Installed-Size: $(du -s -k --exclude=DEBIAN "$old/tree" | cut -f1)/" \
+  "$old/tree/DEBIAN/control"
+(cd "$old/tree" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+mkdir "$old/repository"
+dpkg-deb --root-owner-group --build "$old/tree" "$old/repository/cruciverba_${previous}_$architecture.deb" >/dev/null
+(cd "$old/repository" && dpkg-scanpackages --multiversion . >Packages 2>/dev/null)
+chmod -R a+rX "$old"
+
+timed piuparts --basetgz "$base" --mirror "$mirror" --distribution "$distribution" \
+  --bindmount "$old/repository" --extra-repo "deb [trusted=yes] file://$old/repository ./" \
+  --log-file "$out/piuparts.log" "$changes" >/dev/null 2>&1 ||
+  { grep -E "^[0-9:]+ (ERROR|FAIL)" "$out/piuparts.log" | tail -n 20; tail -n 20 "$out/piuparts.log"; exit 1; }
+grep -E "PASS: (Installation and purging test|Installation, upgrade and purging tests)" "$out/piuparts.log" | sed 's/^[0-9m:. ]*//'
+grep -q "PASS: Installation, upgrade and purging tests" "$out/piuparts.log" ||
+  { echo "debian-packages: piuparts did not test the upgrade from $previous" >&2; exit 1; }
+sha256sum "${debs[@]}" | sed "s|$out/||"
