@@ -21,29 +21,33 @@ distribution=bookworm
 pbuilder_options=(--basetgz "$base" --aptcache "$cache/aptcache" --distribution "$distribution"
                   --mirror "$mirror" --use-network no
                   --othermirror "deb $mirror $distribution-updates main|deb http://deb.debian.org/debian-security $distribution-security main")
-timed() {  # runs "$@" and says how long it took
-  local start=$SECONDS
-  "$@"
-  echo "debian-packages: $1 took $((SECONDS - start)) s"
+started=$SECONDS
+step() {  # says how long the step before took
+  echo "debian-packages: $* ($((SECONDS - started)) s)"
+  started=$SECONDS
 }
 
 rm -rf "$out"
 mkdir -p "$cache/aptcache" "$out"
 if [[ ! -f $base ]]; then
-  timed pbuilder create "${pbuilder_options[@]}" >"$out/chroot.log" 2>&1 ||
+  pbuilder create "${pbuilder_options[@]}" >"$out/chroot.log" 2>&1 ||
     { tail -n 30 "$out/chroot.log"; exit 1; }
+  step "chroot $base made"
 fi
 dsc=$(bash scripts/source-package.sh "$out")
+step "source package ${dsc##*/} made"
 
 # The tests run in CI, outside: many need a display, a printer or the npm
 # test projects, none of which a Debian build has.
-DEB_BUILD_OPTIONS="nocheck parallel=$jobs" timed pbuilder build "${pbuilder_options[@]}" \
+DEB_BUILD_OPTIONS="nocheck parallel=$jobs" pbuilder build "${pbuilder_options[@]}" \
   --profiles nocheck --buildresult "$out" --logfile "$out/build.log" "$dsc" >/dev/null 2>&1 ||
   { tail -n 40 "$out/build.log"; exit 1; }
 grep -q "network access will be disabled" "$out/build.log" ||
   { echo "debian-packages: pbuilder did not take the network away from the build" >&2; exit 1; }
+step "binaries built without network"
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
-changes=$(ls "$out"/cruciverba_"$version"_*.changes)
+architecture=$(dpkg --print-architecture)
+changes=$out/cruciverba_${version}_$architecture.changes
 debs=("$out"/*.deb)
 
 # Info lines are shown and explained in the overrides; an error or a
@@ -54,6 +58,7 @@ if grep -qE '^[EW]: ' "$out/lintian.log"; then
   echo "debian-packages: lintian reports errors or warnings" >&2
   exit 1
 fi
+step "lintian: no error, no warning"
 
 # The previous version, as users have it: 0.1 was one package holding the
 # programs and the data (CPack's). Made here from this build's files under
@@ -62,7 +67,6 @@ fi
 previous=$(dpkg-parsechangelog -l debian/changelog -o 1 -c 1 -S Version)
 old=$(mktemp -d)
 trap 'rm -rf "$old"' EXIT
-architecture=$(dpkg --print-architecture)
 dpkg-deb --raw-extract "$out/cruciverba_${version}_$architecture.deb" "$old/tree"
 dpkg-deb --extract "$out/cruciverba-data_${version}_all.deb" "$old/tree"
 rm -rf "$old/tree/usr/share/doc/cruciverba-data" "$old/tree/usr/share/lintian/overrides/cruciverba-data"
@@ -77,11 +81,14 @@ dpkg-deb --root-owner-group --build "$old/tree" "$old/repository/cruciverba_${pr
 (cd "$old/repository" && dpkg-scanpackages --multiversion . >Packages 2>/dev/null)
 chmod -R a+rX "$old"
 
-timed piuparts --basetgz "$base" --mirror "$mirror" --distribution "$distribution" \
-  --bindmount "$old/repository" --extra-repo "deb [trusted=yes] file://$old/repository ./" \
+# After each install the programs are used (tests/install/piuparts).
+piuparts --basetgz "$base" --mirror "$mirror" --distribution "$distribution" \
+  --scriptsdir "$PWD/tests/install/piuparts" --bindmount "$old/repository" --extra-repo "deb [trusted=yes] file://$old/repository ./" \
   --log-file "$out/piuparts.log" "$changes" >/dev/null 2>&1 ||
-  { grep -E "^[0-9:]+ (ERROR|FAIL)" "$out/piuparts.log" | tail -n 20; tail -n 20 "$out/piuparts.log"; exit 1; }
-grep -E "PASS: (Installation and purging test|Installation, upgrade and purging tests)" "$out/piuparts.log" | sed 's/^[0-9m:. ]*//'
+  { tail -n 30 "$out/piuparts.log"; exit 1; }
 grep -q "PASS: Installation, upgrade and purging tests" "$out/piuparts.log" ||
   { echo "debian-packages: piuparts did not test the upgrade from $previous" >&2; exit 1; }
+grep -q "the installed programs work without" "$out/piuparts.log" ||
+  { echo "debian-packages: piuparts did not use the installed programs" >&2; exit 1; }
+step "piuparts: install, purge and upgrade from $previous passed"
 sha256sum "${debs[@]}" | sed "s|$out/||"

@@ -20,8 +20,9 @@ cd "$HOME"
 versions=$(for program in quadrivo dipanero cruciverba; do "$program" --version; done)
 [[ $(printf '%s\n' "$versions" | awk '{print $2}' | sort -u | wc -l) -eq 1 ]] ||
   fail "the installed programs give different versions: $versions"
+# The package's version is the programs' with the Debian revision.
 dpkg_version=$(dpkg-query -W -f='${Version}' cruciverba)
-[[ $(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}') == "$dpkg_version" ]] ||
+[[ $(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}') == "${dpkg_version%-*}" ]] ||
   fail "the programs say $versions, the package $dpkg_version"
 
 printf 'Autore     : prova\r\nData       : 01-01-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 05x05\r\n' >model.tvg
