@@ -105,7 +105,8 @@ xvfb_pid=
 user=cruciverba-prova-$$
 useradd --create-home --shell /bin/bash "$user" || fail "could not make the user $user"
 mkdir -p "$work/user"
-cp "$(dirname "$0")/install_common.sh" "$(dirname "$0")/debian_package_user.sh" "$work/user/"
+cp "$(dirname "$0")/install_common.sh" "$(dirname "$0")/debian_package_user.sh" \
+  "$(dirname "$0")/piuparts/post_install_use_programs" "$work/user/"
 chmod -R a+rX "$work/user"
 runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME="$(getent passwd "$user" | cut -d: -f6)" \
   LANG=C.UTF-8 bash "$work/user/debian_package_user.sh" || fail "the package does not work for an ordinary user"
