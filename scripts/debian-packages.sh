@@ -60,24 +60,38 @@ if grep -qE '^[EW]: ' "$out/lintian.log"; then
 fi
 step "lintian: no error, no warning"
 
-# The previous version, as users have it: 0.1 was one package holding the
-# programs and the data (CPack's). Made here from this build's files under
-# that version, it is what the upgrade must take over: the data move to
-# cruciverba-data.
+# The previous version of debian/changelog, as users have it, made from
+# this build's files under that version: the upgrade must take it over.
+# 0.1 was one package holding the programs and the data (CPack's), so the
+# data move to cruciverba-data; later versions are the same two packages.
 previous=$(dpkg-parsechangelog -l debian/changelog -o 1 -c 1 -S Version)
 old=$(mktemp -d)
 trap 'rm -rf "$old"' EXIT
-dpkg-deb --raw-extract "$out/cruciverba_${version}_$architecture.deb" "$old/tree"
-dpkg-deb --extract "$out/cruciverba-data_${version}_all.deb" "$old/tree"
-rm -rf "$old/tree/usr/share/doc/cruciverba-data" "$old/tree/usr/share/lintian/overrides/cruciverba-data"
-sed -i -e "s/^Version: .*/Version: $previous/" -e 's/^Depends: cruciverba-data ([^)]*), /Depends: /' \
-  -e 's/^\(Depends: .*\)/\1, mythes-it, qt6-translations-l10n/' \
-  -e 's/^Recommends: .*/Recommends: shared-mime-info, desktop-file-utils, xdg-utils/' \
-  -e "s/^Installed-Size: .*/Installed-Size: $(du -s -k --exclude=DEBIAN "$old/tree" | cut -f1)/" \
-  "$old/tree/DEBIAN/control"
-(cd "$old/tree" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
 mkdir "$old/repository"
-dpkg-deb --root-owner-group --build "$old/tree" "$old/repository/cruciverba_${previous}_$architecture.deb" >/dev/null
+as_previous() {  # package file, tree: the tree as the package of the previous version
+  local tree=$2
+  sed -i -e "s/^Version: .*/Version: $previous/" \
+    -e "s/^Installed-Size: .*/Installed-Size: $(du -s -k --exclude=DEBIAN "$tree" | cut -f1)/" "$tree/DEBIAN/control"
+  (cd "$tree" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+  dpkg-deb --root-owner-group --build "$tree" "$old/repository/${1##*/}" >/dev/null
+}
+if [[ $previous == 0.1 ]]; then
+  tree=$old/cruciverba
+  dpkg-deb --raw-extract "$out/cruciverba_${version}_$architecture.deb" "$tree"
+  dpkg-deb --extract "$out/cruciverba-data_${version}_all.deb" "$tree"
+  rm -rf "$tree/usr/share/doc/cruciverba-data" "$tree/usr/share/lintian/overrides/cruciverba-data"
+  sed -i -e 's/^Depends: cruciverba-data ([^)]*), /Depends: /' \
+    -e 's/^\(Depends: .*\)/\1, mythes-it, qt6-translations-l10n/' \
+    -e 's/^Recommends: .*/Recommends: shared-mime-info, desktop-file-utils, xdg-utils/' "$tree/DEBIAN/control"
+  as_previous "cruciverba_${previous}_$architecture.deb" "$tree"
+else
+  for package in "cruciverba_${version}_$architecture.deb" "cruciverba-data_${version}_all.deb"; do
+    tree=$old/${package%%_*}
+    dpkg-deb --raw-extract "$out/$package" "$tree"
+    sed -i "s/(= $version)/(= $previous)/" "$tree/DEBIAN/control"
+    as_previous "${package/_${version}_/_${previous}_}" "$tree"
+  done
+fi
 (cd "$old/repository" && dpkg-scanpackages --multiversion . >Packages 2>/dev/null)
 chmod -R a+rX "$old"
 
