@@ -68,7 +68,8 @@ dpkg-deb --contents "$data_deb" >"$work/contents"
 for side in "$BUILD_DIR"/bin/LESSICO.[A-Z][A-Z][A-Z] "$BUILD_DIR"/bin/CREDITI-VOCABOLARIO.txt; do
   grep -q " ./usr/share/cruciverba/${side##*/}$" "$work/contents" || fail "cruciverba-data has no ${side##*/}"
 done
-if dpkg-deb --contents "$deb" | grep -q " ./usr/share/cruciverba/"; then
+dpkg-deb --contents "$deb" >"$work/program-contents"
+if grep -q " ./usr/share/cruciverba/" "$work/program-contents"; then
   fail "the programs' package holds data of cruciverba-data"
 fi
 maintainer=$(dpkg-deb --field "$deb" Maintainer)
