@@ -27,8 +27,14 @@ step() {  # says how long the step before took
   started=$SECONDS
 }
 
+# The folder is emptied first: only one this script made, or an empty one.
+if [[ -d $out && ! -f $out/.debian-packages && -n $(ls -A "$out") ]]; then
+  echo "debian-packages: $out holds files of its own; name an empty folder" >&2
+  exit 1
+fi
 rm -rf "$out"
 mkdir -p "$cache/aptcache" "$out"
+touch "$out/.debian-packages"
 if [[ ! -f $base ]]; then
   pbuilder create "${pbuilder_options[@]}" >"$out/chroot.log" 2>&1 ||
     { tail -n 30 "$out/chroot.log"; exit 1; }
