@@ -39,6 +39,12 @@ if [[ ! -f $base ]]; then
   pbuilder create "${pbuilder_options[@]}" >"$out/chroot.log" 2>&1 ||
     { tail -n 30 "$out/chroot.log"; exit 1; }
   step "chroot $base made"
+elif [[ -n $(find "$base" -mtime +7) ]]; then
+  # A week's security updates, so that the build and piuparts see the
+  # bookworm users have.
+  pbuilder update "${pbuilder_options[@]}" >"$out/chroot.log" 2>&1 ||
+    { tail -n 30 "$out/chroot.log"; exit 1; }
+  step "chroot $base updated"
 fi
 dsc=$(bash scripts/source-package.sh "$out")
 step "source package ${dsc##*/} made"
