@@ -11,6 +11,15 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=${JOBS:-$(nproc)}
+
+# The Debian packages, built from the source package in a clean chroot
+# without network and checked as an upload is (lintian, piuparts); the
+# install test of the run below installs and uses them. Needs root, as CI is.
+if [[ $(id -u) -eq 0 ]]; then
+  JOBS=$jobs bash scripts/debian-packages.sh build-debian
+else
+  echo "test: the Debian packages need root to build; install.debian_package will be skipped"
+fi
 exclude=()
 [[ -n "${TEST_EXCLUDE:-}" ]] && exclude=(-E "$TEST_EXCLUDE")
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks it with lintian, installs it on this
-# machine with apt-get, starts the installed editor from the menu entry's
-# command, uses it as an ordinary user with a home folder would (a fill, the
-# versions, a sample printed with no printer), and removes it again.
-# Changes the system: only as root (CI runs as root), else skipped.
+# Installs the Debian packages scripts/debian-packages.sh built (in
+# PACKAGES_DIR) on this machine with apt-get, starts the installed editor
+# from the menu entry's command, uses it as an ordinary user with a home
+# folder would (a fill, the versions, a sample printed with no printer),
+# and removes it again. Changes the system: only as root (CI runs as root),
+# else skipped; skipped too when no packages were built.
 set -euo pipefail
 source "$(dirname "$0")/install_common.sh"
-: "${BUILD_DIR:?}"
+: "${BUILD_DIR:?}" "${PACKAGES_DIR:?}"
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "skipped: installing a package needs root"
@@ -34,43 +35,48 @@ cleanup() {
       sleep 0.2
     done
   fi
-  [[ -n $installed ]] && apt-get remove -y -qq -o DPkg::Lock::Timeout=120 cruciverba >/dev/null 2>&1
+  [[ -n $installed ]] && apt-get remove -y -qq -o DPkg::Lock::Timeout=120 cruciverba cruciverba-data >/dev/null 2>&1
   rm -rf "$work"
 }
 trap cleanup EXIT
 export DEBIAN_FRONTEND=noninteractive
 
-cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-debs=("$work"/package/cruciverba_*.deb)
-[[ -f ${debs[0]} ]] || fail "no cruciverba_*.deb was made"
+shopt -s nullglob
+debs=("$PACKAGES_DIR"/cruciverba_*.deb)
+data_debs=("$PACKAGES_DIR"/cruciverba-data_*.deb)
+shopt -u nullglob
+if [[ ${#debs[@]} -ne 1 || ${#data_debs[@]} -ne 1 ]]; then
+  echo "skipped: no cruciverba and cruciverba-data packages in $PACKAGES_DIR (scripts/debian-packages.sh builds them)"
+  exit 77
+fi
 deb=${debs[0]}
+data_deb=${data_debs[0]}
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation cruciverba-data; do
   [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
-dpkg-deb --contents "$deb" >"$work/contents"
-for side in "$BUILD_DIR"/bin/LESSICO.[A-Z][A-Z][A-Z] "$BUILD_DIR"/bin/CREDITI-VOCABOLARIO.txt; do
-  grep -q " ./usr/share/cruciverba/${side##*/}$" "$work/contents" || fail "the package has no ${side##*/}"
+# The programs work without the thesaurus and Qt's translations (piuparts
+# uses them on a system without either): only recommended.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for optional in mythes-it qt6-translations-l10n; do
+  [[ $depends != *"$optional"* && $recommends == *"$optional"* ]] ||
+    fail "$optional is not a recommendation: Depends $depends, Recommends $recommends"
 done
+[[ $(dpkg-deb --field "$data_deb" Architecture) == all ]] || fail "cruciverba-data is not for every architecture"
+dpkg-deb --contents "$data_deb" >"$work/contents"
+for side in "$BUILD_DIR"/bin/LESSICO.[A-Z][A-Z][A-Z] "$BUILD_DIR"/bin/CREDITI-VOCABOLARIO.txt; do
+  grep -q " ./usr/share/cruciverba/${side##*/}$" "$work/contents" || fail "cruciverba-data has no ${side##*/}"
+done
+dpkg-deb --contents "$deb" >"$work/program-contents"
+if grep -q " ./usr/share/cruciverba/" "$work/program-contents"; then
+  fail "the programs' package holds data of cruciverba-data"
+fi
 maintainer=$(dpkg-deb --field "$deb" Maintainer)
 [[ $maintainer =~ ^[^\<]+\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "the maintainer has no name and address: $maintainer"
 
-# Debian's own checks: no error and no warning (info lines are shown, and
-# explained where the package is described).
-if command -v lintian >/dev/null; then
-  lintian --info --display-info --pedantic --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
-  cat "$work/lintian.log"
-  if grep -E "^[EW]: " "$work/lintian.log"; then
-    fail "lintian reports errors or warnings"
-  fi
-else
-  fail "lintian is missing: install the Debian package lintian (scripts/setup.sh does it)"
-fi
-
 installed=yes
-apt-get install -y -qq -o DPkg::Lock::Timeout=120 --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+apt-get install -y -qq -o DPkg::Lock::Timeout=120 --no-install-recommends "$deb" "$data_deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get could not install the package"; }
 [[ -x /usr/games/quadrivo && -x /usr/games/dipanero && -x /usr/games/cruciverba &&
    -f /usr/share/cruciverba/LESSICO.DAT ]] || fail "the programs or their data are not where the package puts them"
@@ -100,7 +106,8 @@ xvfb_pid=
 user=cruciverba-prova-$$
 useradd --create-home --shell /bin/bash "$user" || fail "could not make the user $user"
 mkdir -p "$work/user"
-cp "$(dirname "$0")/install_common.sh" "$(dirname "$0")/debian_package_user.sh" "$work/user/"
+cp "$(dirname "$0")/install_common.sh" "$(dirname "$0")/debian_package_user.sh" \
+  "$(dirname "$0")/piuparts/post_install_use_programs" "$work/user/"
 chmod -R a+rX "$work/user"
 runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME="$(getent passwd "$user" | cut -d: -f6)" \
   LANG=C.UTF-8 bash "$work/user/debian_package_user.sh" || fail "the package does not work for an ordinary user"
@@ -114,12 +121,14 @@ done
 ! id "$user" >/dev/null 2>&1 || fail "could not remove the user $user"
 user=
 
-apt-get remove -y -qq -o DPkg::Lock::Timeout=120 cruciverba >"$work/apt.log" 2>&1 ||
+apt-get remove -y -qq -o DPkg::Lock::Timeout=120 cruciverba cruciverba-data >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get could not remove the package"; }
 installed=
 left=$(ls -d /usr/games/quadrivo /usr/games/dipanero /usr/games/cruciverba /usr/share/cruciverba \
   /usr/share/applications/quadrivo.desktop /usr/share/mime/packages/cruciverba.xml 2>/dev/null || true)
 [[ -z $left ]] || fail "left behind after removal: $left"
-if dpkg-query -W -f='${Status}' cruciverba 2>/dev/null | grep -q "install ok installed"; then
-  fail "the package is still installed"
-fi
+for package in cruciverba cruciverba-data; do
+  if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    fail "$package is still installed"
+  fi
+done

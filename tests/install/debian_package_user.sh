@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed package as an ordinary user with a home folder uses it, run
-# by debian_package_test.sh as that user: a grid filled from the command
-# line, one version from the three programs, and an installed sample printed
-# with no printer, whose PDF must land in the user's documents folder.
+# by debian_package_test.sh as that user: one version from the three
+# programs, the command-line uses of piuparts/post_install_use_programs (a
+# grid filled, suggestions, a PDF), and an installed sample printed with no
+# printer, whose PDF must land in the user's documents folder.
 set -euo pipefail
 source "$(dirname "$0")/install_common.sh"
 
@@ -20,16 +21,14 @@ cd "$HOME"
 versions=$(for program in quadrivo dipanero cruciverba; do "$program" --version; done)
 [[ $(printf '%s\n' "$versions" | awk '{print $2}' | sort -u | wc -l) -eq 1 ]] ||
   fail "the installed programs give different versions: $versions"
+# The package's version is the programs' with the Debian revision.
 dpkg_version=$(dpkg-query -W -f='${Version}' cruciverba)
-[[ $(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}') == "$dpkg_version" ]] ||
+[[ $(printf '%s\n' "$versions" | awk 'NR == 1 {print $2}') == "${dpkg_version%-*}" ]] ||
   fail "the programs say $versions, the package $dpkg_version"
 
-printf 'Autore     : prova\r\nData       : 01-01-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 05x05\r\n' >model.tvg
-for row in '3.3.3./*3.' '3.3.3.3.3.' '/*3.3.3./*' '3.3.3.3.3.' '3./*3.3.3.'; do printf '%s\r\n' "$row" >>model.tvg; done
-cruciverba riempi model.tvg pieno.tvg --seme 1 --tempo 60 >"$work/fill" 2>&1 ||
-  { cat "$work/fill"; fail "cruciverba riempi did not fill a grid"; }
-grep -q "^Riempito" "$work/fill" || fail "cruciverba riempi reported no fill: $(cat "$work/fill")"
-if sed -n '5,9p' pieno.tvg | grep -q "3"; then fail "the filled grid has empty cells"; fi
+# The command-line uses piuparts makes of the packages, here as this user.
+sh "$(dirname "$0")/post_install_use_programs" >"$work/use" 2>&1 ||
+  { cat "$work/use"; fail "the installed programs failed from the command line"; }
 
 # No printer: no CUPS server answers this user.
 export CUPS_SERVER=/nonexistent/cups.sock QT_QPA_PLATFORM=xcb

@@ -40,8 +40,8 @@ for program in quadrivo dipanero; do
   appstreamcli validate --no-net --pedantic "$tree/share/metainfo/org.example.cruciverba.$program.metainfo.xml" ||
     fail "the metainfo of $program does not validate"
 done
-zcat "$tree/share/doc/cruciverba/changelog.gz" | head -n1 | grep -q "^cruciverba ($("$tree/games/cruciverba" --version | cut -d' ' -f2)) " ||
-  fail "the changelog's newest entry is not the programs' version"
+head -n1 "$SOURCE_DIR/debian/changelog" | grep -q "^cruciverba ($("$tree/games/cruciverba" --version | cut -d' ' -f2)-[0-9.]*) " ||
+  fail "the Debian changelog's newest entry is not the programs' version with a Debian revision"
 
 # The three programs name one version, without a display.
 versions=$(for program in quadrivo dipanero cruciverba; do env -u DISPLAY "$tree/games/$program" --version; done)

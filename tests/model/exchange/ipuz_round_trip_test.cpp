@@ -23,7 +23,8 @@ using testing::FakeMessagePort;
 using testing::ReadBytes;
 using testing::TempDir;
 
-const fs::path DataFolder = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+// From the build, not from __FILE__: a Debian build maps source paths to "."
+const fs::path DataFolder = fs::path(CRUCIVERBA_SOURCE_DIR) / "data";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
