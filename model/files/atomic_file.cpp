@@ -37,6 +37,10 @@ bool WriteAll(int fd, std::string_view content) {
     if (written < 0 && errno == EINTR) {
       continue;
     }
+    if (written == 0) {
+      // Nothing written and no error: the device has no room left.
+      errno = ENOSPC;
+    }
     if (written <= 0) {
       return false;
     }
@@ -232,37 +236,68 @@ mode_t DefaultMode() {
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& target, std::string_view content) {
+  std::error_code ignored;
+  return WriteFileAtomically(target, content, ignored);
+}
+
+bool WriteFileAtomically(const fs::path& target, std::string_view content, std::error_code& error) {
+  error.clear();
+  // Each failing call below leaves its cause in errno; cleanups after it may not.
+  const auto failed = [&error](int cause = errno) {
+    error = std::error_code(cause, std::generic_category());
+    return false;
+  };
   const fs::path real = ResolveLinks(target);
   const fs::path directory = real.parent_path();
 
   struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) {
+    return failed();
+  }
+  if (exists && S_ISDIR(old.st_mode)) {
+    return failed(EISDIR);
+  }
+  if (exists && !S_ISREG(old.st_mode)) {
+    return failed(EINVAL);
+  }
   // A read-only file stays read-only even where its directory is writable.
-  if (exists && (!S_ISREG(old.st_mode) || ::access(real.c_str(), W_OK) != 0)) {
-    return false;
+  if (exists && ::access(real.c_str(), W_OK) != 0) {
+    return failed();
   }
 
   // A short name: the target's own name may already be as long as a name can be.
   std::string temporary = (directory / ".cruciverba-XXXXXX").string();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    const bool folderClosed = errno == EACCES || errno == EPERM;
-    return exists && folderClosed && RewriteInPlace(real, content);
+    const int cause = errno;
+    const bool folderClosed = cause == EACCES || cause == EPERM;
+    if (!exists || !folderClosed) {
+      return failed(cause);
+    }
+    return RewriteInPlace(real, content) || failed(cause);
   }
-  bool ok = WriteAll(fd, content);
+  int cause = 0;
+  const auto step = [&cause](bool done) {
+    if (!done && cause == 0) {
+      cause = errno;
+    }
+    return done;
+  };
+  bool ok = step(WriteAll(fd, content));
   if (ok && exists) {
     // Ownership can only be kept where the user may give it; the mode always.
     [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = step(::fchmod(fd, old.st_mode & 07777) == 0);
   } else if (ok) {
-    ok = ::fchmod(fd, DefaultMode()) == 0;
+    ok = step(::fchmod(fd, DefaultMode()) == 0);
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), real.c_str()) == 0;
+  ok = ok && step(::fsync(fd) == 0);
+  ok = step(::close(fd) == 0) && ok;
+  ok = ok && step(::rename(temporary.c_str(), real.c_str()) == 0);
   if (!ok) {
     ::unlink(temporary.c_str());
-    return false;
+    return failed(cause);
   }
   SyncDirectory(directory);
   return true;

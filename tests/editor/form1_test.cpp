@@ -122,7 +122,7 @@ TEST_F(Form1Test, ADamagedCommandLineFileIsToldOnceAndWhatWasReadStays) {
   window->Activate();
   window->Activate();
   window->Activate();
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di lettura del file!"});
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di lettura del file!\n" + file.string()});
   EXPECT_EQ(program.GridRows, 4);
   EXPECT_EQ(program.CellLetters(1, 2), 'B');
   EXPECT_EQ(program.CellLetters(1, 4), '.');
@@ -312,7 +312,8 @@ TEST_F(Form1Test, AFailedSaveAtExitKeepsTheProgramAndTheCrossword) {
   program.CurrentFile = (dir / "file" / "prova.tvg").string();
   port.answers = {MessageAnswer::Ok};
   EXPECT_FALSE(window->close());
-  EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");
+  EXPECT_EQ(port.Texts().back(),
+            "Errore di scrittura del file!\n" + program.CurrentFile + "\nLa cartella non esiste.");
   EXPECT_TRUE(program.Modified);
   EXPECT_EQ(program.LayoutLines[5], "**........");
   EXPECT_TRUE(std::filesystem::exists(program.ScratchFile));
