@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/files/rewrite_journal.h"
+
 namespace crossword {
 namespace {
 
@@ -80,15 +82,6 @@ bool ReadAll(int fd, std::string& content) {
   }
 }
 
-std::uint64_t HashOf(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char ch : bytes) {
-    hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-  }
-  return hash;
-}
-
-constexpr std::string_view JournalSignature = "cruciverba riscrittura 1\n";
 constexpr std::string_view JournalPrefix = "riscrittura-";
 // While it is being written.
 constexpr std::string_view HiddenJournalPrefix = ".riscrittura-";
@@ -119,10 +112,7 @@ class RewriteJournal {
     if (fd_ < 0) {
       return false;
     }
-    const std::string name = file.string();
-    std::string header(JournalSignature);
-    header += std::to_string(name.size()) + "\n" + name + "\n";
-    header += std::to_string(content.size()) + " " + std::to_string(HashOf(content)) + "\n";
+    const std::string header = RewriteJournalHeader(file, content.size(), JournalHash(content));
     path_ = folder / (std::string(JournalPrefix) +
                       fs::path(hidden).filename().string().substr(HiddenJournalPrefix.size()));
     const bool ok = ::flock(fd_, LOCK_EX) == 0 && WriteAll(fd_, header) && WriteAll(fd_, old) &&
@@ -147,49 +137,6 @@ class RewriteJournal {
   int fd_ = -1;
   fs::path path_;
 };
-
-// What a journal says; nothing when it is not one of ours, whole.
-struct JournalContent {
-  fs::path file;
-  std::uintmax_t newSize = 0;
-  std::uint64_t newHash = 0;
-  std::string old;
-};
-
-std::optional<JournalContent> ParseJournal(std::string_view text) {
-  if (!text.starts_with(JournalSignature)) {
-    return std::nullopt;
-  }
-  text.remove_prefix(JournalSignature.size());
-  const auto number = [&text](char end, unsigned long long& value) {
-    const std::size_t at = text.find(end);
-    if (at == std::string_view::npos || at == 0 || at > 20) {
-      return false;
-    }
-    const std::string digits(text.substr(0, at));
-    char* stop = nullptr;
-    errno = 0;
-    value = std::strtoull(digits.c_str(), &stop, 10);
-    text.remove_prefix(at + 1);
-    return errno == 0 && stop == digits.c_str() + digits.size() && digits.find('-') == std::string::npos;
-  };
-  JournalContent journal;
-  unsigned long long length = 0;
-  if (!number('\n', length) || length == 0 || length + 1 > text.size() || text[length] != '\n') {
-    return std::nullopt;
-  }
-  journal.file = std::string(text.substr(0, length));
-  text.remove_prefix(length + 1);
-  unsigned long long size = 0;
-  unsigned long long hash = 0;
-  if (!number(' ', size) || !number('\n', hash)) {
-    return std::nullopt;
-  }
-  journal.newSize = size;
-  journal.newHash = hash;
-  journal.old = std::string(text);
-  return journal;
-}
 
 bool ReadFile(const fs::path& path, std::string& content) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -362,14 +309,14 @@ std::vector<InterruptedRewrite> FinishInterruptedRewrites() {
       ::close(fd);
       continue;
     }
-    const std::optional<JournalContent> journal = ParseJournal(text);
+    const std::optional<RewriteJournalContent> journal = ParseRewriteJournal(text);
     if (!journal) {
       ::close(fd);
       continue;
     }
     std::string now;
     const bool readable = ReadFile(journal->file, now);
-    const bool finishedWrite = readable && now.size() == journal->newSize && HashOf(now) == journal->newHash;
+    const bool finishedWrite = readable && now.size() == journal->newSize && JournalHash(now) == journal->newHash;
     if (finishedWrite || (readable && now == journal->old)) {
       ::unlink(path.c_str());
       ::close(fd);
