@@ -26,6 +26,11 @@ def read_error(path):
     return f"{READ_ERROR} {path}"
 WRITE_ERROR = "Errore di scrittura del file!"
 
+
+def full_disk_error(path):
+    """The write error of a full disk as the box log shows it."""
+    return f"{WRITE_ERROR} {path} Il disco è pieno."
+
 DESKTOP = None
 
 
@@ -282,7 +287,7 @@ class FullDisk(Flow):
         self.open_changed(editor, path)
         self.fill(disk)
         DESKTOP.key("ctrl+s")
-        box = self.box(editor, 1, WRITE_ERROR)
+        box = self.box(editor, 1, full_disk_error(path))
         DESKTOP.key("Return")
         editor.gone(box)
         self.assertEqual(read(path), CANE)
@@ -299,7 +304,7 @@ class FullDisk(Flow):
         question = self.box(editor, 1, title="Modifica del file corrente")
         DESKTOP.key("Return")  # OK: save
         editor.gone(question)
-        box = self.box(editor, 2, WRITE_ERROR)
+        box = self.box(editor, 2, full_disk_error(path))
         DESKTOP.key("Return")
         editor.gone(box)
         self.assertTrue(editor.running())
