@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the definitions archive as its stored index:
 // whatever it keeps must be coherent, and every word it names must look up
 // without leaving the archive.
+#include <sstream>
+
 #include "fuzz_support.h"
 #include "model/definitions/archive.h"
 
@@ -11,18 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteBytes(index, text);
   const definitions::DefinitionArchive archive(index);
   std::size_t words = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) {
-      end = text.size();
-    }
-    const std::string_view line = text.substr(at, end - at);
-    at = end + 1;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
     if (line.size() > 2 && line.starts_with("D ")) {
-      const std::string_view word = line.substr(2, line.find(' ', 2) - 2);
+      const std::string word = line.substr(2, line.find(' ', 2) - 2);
       for (const definitions::ArchivedDefinition& found : archive.Lookup(word)) {
         Require(found.uses >= 1, "a definition used no time");
-        Require(!found.text.empty() || found.uses >= 1, "an empty definition");
       }
       ++words;
     }

@@ -44,8 +44,8 @@ const SizeStep& StepOf(SizeChange change) {
 }
 
 constexpr const char* MirrorLettersQuestion =
-    "Lo schema contiene lettere: capovolto, le parole orizzontali si leggerebbero al contrario.\n"
-    "Capovolgo solo le caselle nere e cancello lettere e definizioni?";
+    "Capovolte, le parole orizzontali si leggerebbero al contrario.\n"
+    "Capovolgo solo le caselle nere, cancellando lettere e definizioni?";
 constexpr const char* MirrorTitle = "Capovolgi griglia";
 
 bool HasLetters(Program& program) {
