@@ -2,6 +2,7 @@
 // and comes back as the same layout file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +24,14 @@ using testing::FakeMessagePort;
 using testing::ReadBytes;
 using testing::TempDir;
 
-const fs::path DataFolder = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+// The source tree's data folder, or the copy of it that a run as another
+// user names (the source tree may be closed to that user).
+const fs::path DataFolder = [] {
+  const char* copy = std::getenv("CRUCIVERBA_TEST_DATA");
+  return copy != nullptr && *copy != '\0'
+             ? fs::path(copy)
+             : fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+}();
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
