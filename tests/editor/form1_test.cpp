@@ -128,6 +128,25 @@ TEST_F(Form1Test, ADamagedCommandLineFileIsToldOnceAndWhatWasReadStays) {
   EXPECT_EQ(program.CellLetters(1, 4), '.');
 }
 
+// Saving what was read of a damaged file would drop the rest of it unasked:
+// its first Salva goes through Salva con nome.
+TEST_F(Form1Test, TheFirstSaveOfADamagedFileAsksWhereInsteadOfWritingOverIt) {
+  const std::string damaged = LayoutFile("05x04", {}) + StoredRow("A.........") + "\r\n";
+  WriteBytes(file, damaged);
+  Start(file);
+  window->Activate();
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      asked = dialog->windowTitle();
+      dialog->reject();
+    }
+  });
+  EXPECT_EQ(window->Save(), frame::MainFrame::SaveOutcome::Cancelled);
+  EXPECT_EQ(asked, "Quadrivo - Salvataggio");
+  EXPECT_EQ(ReadBytes(file), damaged);
+}
+
 TEST_F(Form1Test, AMissingCommandLineFileEndsTheProgram) {
   Start(dir / "manca.tvg");
   EXPECT_THROW(window->Activate(), ProgramEnded);
