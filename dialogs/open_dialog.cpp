@@ -234,7 +234,8 @@ void Form2::Ok() {
     Text1->setFocus();
     return;
   }
-  if (!crossword::OpenIntoScratch(program_, path.toStdString())) {
+  // A wrong pick is told here and the dialog stays, the crossword with it.
+  if (!crossword::OpenIntoScratch(program_, path.toStdString(), crossword::WrongFile::IsTold)) {
     return;
   }
   if (program_.Kind == crossword::ProgramKind::Solver) {

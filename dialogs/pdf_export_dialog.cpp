@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "dialog_placement.h"
+#include "model/files/write_failure.h"
 #include "file_lists.h"
 #include "pdf_export_dialog_texts.h"
 #include "platform/dialog_keys.h"
@@ -134,8 +135,11 @@ void PdfExportDialog::Ok() {
       return;
     }
   }
-  if (!render::WritePdfFile(program_, absolute, QDate::currentDate(), Choice())) {
-    program_.Messages.Tell(texts::WriteFailedBefore + absolute.toStdString() + texts::WriteFailedAfter);
+  std::error_code cause;
+  if (!render::WritePdfFile(program_, absolute, QDate::currentDate(), Choice(), &cause)) {
+    const std::string why = crossword::WriteFailureCause(cause);
+    program_.Messages.Tell(texts::WriteFailedBefore + absolute.toStdString() + texts::WriteFailedAfter +
+                           (why.empty() ? "" : "\n" + why));
     return;
   }
   accept();

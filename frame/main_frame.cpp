@@ -477,7 +477,9 @@ MainFrame::SaveOutcome MainFrame::Save() {
   RedrawGrid();
   strip_->HideHint();
   SaveOutcome outcome = SaveOutcome::Written;
-  if (program_.CurrentFile.empty() || program_.CurrentFile == texts_.newCrosswordFile) {
+  // A file opened damaged is not written over unasked: what was not read of it would be lost.
+  if (program_.CurrentFile.empty() || program_.CurrentFile == texts_.newCrosswordFile ||
+      program_.CurrentFile == program_.DamagedFile) {
     outcome = SaveAs();
   } else if (!crossword::SaveCrossword(program_, program_.CurrentFile)) {
     outcome = SaveOutcome::Failed;

@@ -57,12 +57,9 @@ QString DataDirectory(const HostFolders& host) {
 
 QString DataDirectory() { return DataDirectory(CurrentHostFolders()); }
 
-QString WorkingDirectory(const HostFolders& host, const QString& dataDirectory, const QString& commandLine) {
+QString WorkingDirectory(const HostFolders& host, const QString& commandLine) {
   if (!commandLine.isEmpty()) {
     return Clean(QFileInfo(commandLine).absolutePath());
-  }
-  if (Clean(dataDirectory) == Clean(host.executableFolder)) {
-    return Clean(dataDirectory);
   }
   // A fresh account may have no documents folder: its home is the next best.
   const QString& documents = host.documentsFolder;
@@ -74,7 +71,7 @@ StartOptions DiscoverStartOptions(const QStringList& arguments) {
   StartOptions options;
   options.programDirectory = DataDirectory(host);
   options.commandLine = CommandLineFile(arguments);
-  options.workingDirectory = WorkingDirectory(host, options.programDirectory, options.commandLine);
+  options.workingDirectory = WorkingDirectory(host, options.commandLine);
   return options;
 }
 

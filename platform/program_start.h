@@ -50,10 +50,11 @@ QString DataDirectory(const HostFolders& host);
 QString DataDirectory();
 
 // The working folder: the folder of `commandLine` when a file is named;
-// otherwise `dataDirectory` itself when it is the executable's folder (a
-// build tree), else the documents folder, or the home folder when there is
-// no documents folder.
-QString WorkingDirectory(const HostFolders& host, const QString& dataDirectory, const QString& commandLine);
+// otherwise the documents folder, or the home folder when there is no
+// documents folder. Never the program's own folder, also in a build tree:
+// exports with a bare name and the folder dialogs would start among the
+// program's files.
+QString WorkingDirectory(const HostFolders& host, const QString& commandLine);
 
 // Both folders and the command-line file of a program started with
 // `arguments` (QCoreApplication::arguments()); read before anything changes

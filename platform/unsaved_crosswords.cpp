@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "model/files/atomic_file.h"
+#include "model/files/kept_name.h"
 #include "model/files/layout_copy.h"
 #include "model/files/open_into_scratch.h"
 #include "model/grid/new_crossword.h"
@@ -22,38 +23,16 @@ QString Folder() { return QString::fromStdString(crossword::RecoveryFolder().str
 
 QString NameFileOf(const QString& kept) { return kept.chopped(4) + NameSuffix; }
 
-// "<file name>\n<stamped path>\n<size>\n<hash>\n"; the last three empty
-// when the program knew nothing of the file.
 QByteArray NameRecord(const crossword::Program& program) {
-  QByteArray record = QByteArray::fromStdString(program.CurrentFile) + "\n";
-  if (const auto& stamp = program.CurrentFileStamp) {
-    record += QByteArray::fromStdString(stamp->file.string()) + "\n" + QByteArray::number(
-                  static_cast<qulonglong>(stamp->size)) + "\n" + QByteArray::number(
-                  static_cast<qulonglong>(stamp->contentHash)) + "\n";
-  } else {
-    record += "\n\n\n";
-  }
-  return record;
+  return QByteArray::fromStdString(crossword::KeptNameText({program.CurrentFile, program.CurrentFileStamp}));
 }
 
 void ReadNameRecord(const QString& nameFile, crossword::Program& program) {
   QFile file(nameFile);
-  QList<QByteArray> lines;
-  if (file.open(QIODevice::ReadOnly)) {
-    lines = file.readAll().split('\n');
-  }
-  const std::string name = lines.value(0).toStdString();
-  program.CurrentFile = name.empty() ? crossword::NewCrosswordName : name;
-  program.CurrentFileStamp.reset();
-  bool sized = false;
-  bool hashed = false;
-  crossword::DiskStamp stamp;
-  stamp.file = lines.value(1).toStdString();
-  stamp.size = lines.value(2).toULongLong(&sized);
-  stamp.contentHash = lines.value(3).toULongLong(&hashed);
-  if (!stamp.file.empty() && sized && hashed) {
-    program.CurrentFileStamp = stamp;
-  }
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  const crossword::KeptName kept = crossword::ReadKeptName(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  program.CurrentFile = kept.file.empty() ? crossword::NewCrosswordName : kept.file;
+  program.CurrentFileStamp = kept.stamp;
 }
 
 void Discard(const QString& kept) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/files/atomic_file.h"
+#include "model/files/write_failure.h"
 #include "output_folder.h"
 #include "print_texts.h"
 
@@ -43,9 +44,11 @@ void ExportGridBitmap(crossword::Program& program, const QImage& image, std::str
   QByteArray bytes;
   QBuffer buffer(&bytes);
   const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP");
+  std::error_code cause;
   if (!encoded || !crossword::WriteFileAtomically(name.toStdString(),
-                                                  std::string_view(bytes.constData(), bytes.size()))) {
-    program.Messages.Tell(texts::BitmapWriteFailed);
+                                                  std::string_view(bytes.constData(), bytes.size()), cause)) {
+    const std::string why = crossword::WriteFailureCause(cause);
+    program.Messages.Tell(texts::BitmapWriteFailed + (why.empty() ? "" : "\n" + name.toStdString() + "\n" + why));
   }
   lastName = *answer;
 }

@@ -43,14 +43,20 @@ QByteArray PdfDocument(crossword::Program& program, const QDate& date, PageChoic
   return drawn ? bytes : QByteArray();
 }
 
-bool WritePdfFile(crossword::Program& program, const QString& path, const QDate& date, PageChoice choice) {
+bool WritePdfFile(crossword::Program& program, const QString& path, const QDate& date, PageChoice choice,
+                  std::error_code* cause) {
   const QByteArray bytes = PdfDocument(program, date, choice, QFileInfo(path).fileName());
   if (bytes.isEmpty()) {
     return false;
   }
-  return crossword::WriteFileAtomically(
+  std::error_code error;
+  const bool written = crossword::WriteFileAtomically(
       QFile::encodeName(path).toStdString(),
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
+  if (cause != nullptr) {
+    *cause = error;
+  }
+  return written;
 }
 
 QString PdfBesideCrossword(const crossword::Program& program) {

@@ -27,7 +27,9 @@ fi
 
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-2}
-all=(load_crossword_fuzz ipuz_reader_fuzz puz_reader_fuzz vocabulary_fuzz grid_models_fuzz)
+all=(load_crossword_fuzz ipuz_reader_fuzz puz_reader_fuzz vocabulary_fuzz grid_models_fuzz
+  xd_reader_fuzz jpz_reader_fuzz zip_entry_fuzz archive_index_fuzz archive_file_fuzz word_forms_fuzz
+  rewrite_journal_fuzz kept_name_fuzz)
 read -r -a targets <<<"${FUZZ_TARGETS:-${all[*]}}"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -3,8 +3,11 @@
 # Everything runs a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: the model, the widget tests offscreen and the
 # programs driven on virtual displays, so that a memory fault or undefined
-# behaviour anywhere fails. JOBS caps the parallel jobs (default: every core);
-# TEST_EXCLUDE, a ctest regular expression, leaves tests out of both runs.
+# behaviour anywhere fails. That build is unoptimised: inlining and folded
+# copies hide faults (two classes of one name, one layout taken for the
+# other) that the sanitizers see at -O0. JOBS caps the parallel jobs
+# (default: every core); TEST_EXCLUDE, a ctest regular expression, leaves
+# tests out of both runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +38,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --resource-spec-fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCRUCIVERBA_MODEL_ONLY=OFF -DCRUCIVERBA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 # The package is built and installed once, by the run above.

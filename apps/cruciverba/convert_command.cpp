@@ -18,12 +18,16 @@
 #include <string>
 #include <system_error>
 
+#include <QFile>
+#include <QStringList>
+
 #include "console_port.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/files/layout_file.h"
 #include "model/grid/program.h"
 #include "model/grid/word_slots.h"
+#include "platform/scratch_folders.h"
 #include "subcommand.h"
 
 namespace cli {
@@ -65,36 +69,6 @@ void RemoveAbandonedFolders(const fs::path& temporary) {
   }
 }
 
-// A private folder for the scratch copy, removed with it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::error_code error;
-    const fs::path temporary = fs::temp_directory_path(error);
-    if (error) {
-      return;
-    }
-    RemoveAbandonedFolders(temporary);
-    std::string pattern = (temporary / (std::string(FolderPrefix) + "XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-      std::ofstream(path_ / OwnerFile) << ::getpid() << "\n";
-    }
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) {
-      fs::remove_all(path_, ignored);
-    }
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 bool Convert(crossword::Program& program, const fs::path& input, std::optional<ExchangeFormat> from,
              const fs::path& output, ExchangeFormat to) {
   if (from == ExchangeFormat::Layout) {
@@ -135,15 +109,21 @@ int RunConvert(const std::vector<std::string>& arguments) {
     port.Tell(crossword::exchange_texts::CannotExportJpz);
     return ExitBadInput;
   }
-  ScratchFolder scratch;
-  if (scratch.path().empty()) {
-    port.Tell(crossword::exchange_texts::WriteError);
+  // Where the programs keep theirs: TMPDIR first, then the runtime folder
+  // and the cache, so that an unusable TMPDIR is passed over.
+  const QStringList locations = platform::ScratchLocations();
+  for (const QString& location : locations) {
+    RemoveAbandonedFolders(QFile::encodeName(location).toStdString());
+  }
+  platform::ScratchFolder scratch(QString::fromLatin1(FolderPrefix.data(), FolderPrefix.size() - 1), locations);
+  if (!scratch.isValid()) {
+    port.Tell(platform::ScratchFolderMissingText);
     return ExitBadInput;
   }
   crossword::Program program(crossword::ProgramKind::Solver, port);
   crossword::HeadlessGridView view(program);
   program.View = &view;
-  program.ScratchFile = scratch.path() / "_travo_.tmp";
+  program.ScratchFile = QFile::encodeName(scratch.filePath("_travo_.tmp")).toStdString();
   try {
     return Convert(program, input, from, output, *to) ? ExitDone : ExitBadInput;
   } catch (const ProgramEnded&) {

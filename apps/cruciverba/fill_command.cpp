@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,18 @@ std::optional<std::uint64_t> Number(const std::string& text) {
 std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::string& error) {
   Arguments parsed;
   std::vector<std::string> files;
+  // A second value would silently win over the first: which one was meant?
+  std::set<std::string> given;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
     if (argument == "--livello" || argument == "--qualita" || argument == "--seme" || argument == "--tempo" ||
         argument == "--nere" || argument == "--quota") {
       if (k + 1 == arguments.size()) {
         error = argument + " vuole un valore";
+        return std::nullopt;
+      }
+      if (!given.insert(argument).second) {
+        error = argument + " dato più di una volta";
         return std::nullopt;
       }
       const std::string& value = arguments[++k];

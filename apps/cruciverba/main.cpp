@@ -37,11 +37,25 @@ int main(int argc, char* argv[]) {
     return cli::ExitBadInput;
   }
   const std::string& name = arguments.front();
+  // A word too many is a mistyped command: refused, not quietly dropped.
+  const auto refuseExtra = [&arguments](std::size_t taken) {
+    if (arguments.size() <= taken) {
+      return false;
+    }
+    std::fprintf(stderr, "cruciverba: argomento in più: %s\n", arguments[taken].c_str());
+    return true;
+  };
   if (name == "--version") {
+    if (refuseExtra(1)) {
+      return cli::ExitBadInput;
+    }
     std::puts("cruciverba " CRUCIVERBA_VERSION);
     return cli::ExitDone;
   }
   if (name == "help" || name == "--help" || name == "-h") {
+    if (refuseExtra(2)) {
+      return cli::ExitBadInput;
+    }
     if (arguments.size() > 1) {
       if (const auto* command = Find(arguments[1])) {
         std::printf("%s\n\nUso: %s\n", command->summary, command->usage);

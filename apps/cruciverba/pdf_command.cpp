@@ -14,6 +14,7 @@
 #include "console_port.h"
 #include "model/base/message_port.h"
 #include "model/files/layout_file.h"
+#include "model/files/write_failure.h"
 #include "model/grid/program.h"
 #include "model/grid/word_slots.h"
 #include "render/pdf_file.h"
@@ -69,9 +70,11 @@ int WritePdf(const std::string& input, const std::string& output, render::PageCh
   }
   QGuiApplication application(argc, argv);
   const QString target = QFileInfo(QString::fromStdString(output)).absoluteFilePath();
-  if (!render::WritePdfFile(program, target, QDate::currentDate(), choice)) {
-    std::fprintf(stderr, "cruciverba pdf: impossibile scrivere il file %s (nessun file è stato modificato)\n",
-                 output.c_str());
+  std::error_code cause;
+  if (!render::WritePdfFile(program, target, QDate::currentDate(), choice, &cause)) {
+    const std::string why = crossword::WriteFailureCause(cause);
+    std::fprintf(stderr, "cruciverba pdf: impossibile scrivere il file %s (nessun file è stato modificato)%s%s\n",
+                 output.c_str(), why.empty() ? "" : ": ", why.c_str());
     return ExitBadInput;
   }
   return ExitDone;
@@ -99,6 +102,12 @@ int RunPdf(const std::vector<std::string>& arguments) {
     choice = chosen;
   }
   if (files.size() != 2) {
+    return Usage();
+  }
+  // A PDF under another extension would open in no viewer, and "a.tvg"
+  // is more likely the arguments swapped than a wish.
+  if (!QString::fromStdString(files[1]).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    std::fprintf(stderr, "cruciverba pdf: il file d'uscita deve finire in .pdf: %s\n", files[1].c_str());
     return Usage();
   }
   return WritePdf(files[0], files[1], choice.value_or(render::PageChoice::Solution));

@@ -8,6 +8,7 @@
 #include "model/exchange/crossword_exchange.h"
 #include "model/exchange/exchange_texts.h"
 #include "model/files/atomic_file.h"
+#include "model/files/write_failure.h"
 
 namespace crossword {
 namespace {
@@ -158,8 +159,9 @@ bool ExportCrossword(const Program& program, const fs::path& path) {
   }
   ExportNotes notes;
   const std::string content = info->write(crossword, ExchangeOrigin(program.Kind), notes);
-  if (!WriteFileAtomically(path, content)) {
-    program.Messages.Tell(texts::WriteError);
+  std::error_code cause;
+  if (!WriteFileAtomically(path, content, cause)) {
+    program.Messages.Tell(WriteErrorMessage(path, cause));
     return false;
   }
   if (!complete && info->incompleteWarning != nullptr) {

@@ -435,9 +435,10 @@ ImportResult ReadJpz(std::string_view bytes) {
   }
   std::string unzipped;
   if (LooksLikeZip(bytes)) {
-    auto entry = ZipEntry(bytes, ".xml", MaxJpzBytes);
+    ZipFault fault = ZipFault::Damaged;
+    auto entry = ZipEntry(bytes, ".xml", MaxJpzBytes, &fault);
     if (!entry) {
-      return ImportResult::Refused(texts::JpzBadZip);
+      return ImportResult::Refused(fault == ZipFault::TooLarge ? texts::TooLarge : texts::JpzBadZip);
     }
     unzipped = std::move(*entry);
     bytes = unzipped;

@@ -97,7 +97,12 @@ std::optional<std::string> Inflated(std::string_view packed, std::size_t size) {
 bool LooksLikeZip(std::string_view bytes) { return bytes.size() >= 4 && Le(bytes, 0, 4) == LocalSignature; }
 
 std::optional<std::string> ZipEntry(std::string_view archive, std::string_view preferredExtension,
-                                    std::size_t limit) {
+                                    std::size_t limit, ZipFault* fault) {
+  ZipFault ignored = ZipFault::Damaged;
+  if (fault == nullptr) {
+    fault = &ignored;
+  }
+  *fault = ZipFault::Damaged;
   const auto entries = Directory(archive);
   if (!entries) {
     return std::nullopt;
@@ -111,7 +116,11 @@ std::optional<std::string> ZipEntry(std::string_view archive, std::string_view p
       chosen = &entry;
     }
   }
-  if (chosen == nullptr || chosen->size > limit) {
+  if (chosen == nullptr) {
+    return std::nullopt;
+  }
+  if (chosen->size > limit) {
+    *fault = ZipFault::TooLarge;
     return std::nullopt;
   }
   const std::size_t at = chosen->localHeader;

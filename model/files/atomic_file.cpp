@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/files/rewrite_journal.h"
+
 namespace crossword {
 namespace {
 
@@ -36,6 +38,10 @@ bool WriteAll(int fd, std::string_view content) {
     ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) {
       continue;
+    }
+    if (written == 0) {
+      // Nothing written and no error: the device has no room left.
+      errno = ENOSPC;
     }
     if (written <= 0) {
       return false;
@@ -76,15 +82,6 @@ bool ReadAll(int fd, std::string& content) {
   }
 }
 
-std::uint64_t HashOf(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char ch : bytes) {
-    hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-  }
-  return hash;
-}
-
-constexpr std::string_view JournalSignature = "cruciverba riscrittura 1\n";
 constexpr std::string_view JournalPrefix = "riscrittura-";
 // While it is being written.
 constexpr std::string_view HiddenJournalPrefix = ".riscrittura-";
@@ -115,10 +112,7 @@ class RewriteJournal {
     if (fd_ < 0) {
       return false;
     }
-    const std::string name = file.string();
-    std::string header(JournalSignature);
-    header += std::to_string(name.size()) + "\n" + name + "\n";
-    header += std::to_string(content.size()) + " " + std::to_string(HashOf(content)) + "\n";
+    const std::string header = RewriteJournalHeader(file, content.size(), JournalHash(content));
     path_ = folder / (std::string(JournalPrefix) +
                       fs::path(hidden).filename().string().substr(HiddenJournalPrefix.size()));
     const bool ok = ::flock(fd_, LOCK_EX) == 0 && WriteAll(fd_, header) && WriteAll(fd_, old) &&
@@ -143,49 +137,6 @@ class RewriteJournal {
   int fd_ = -1;
   fs::path path_;
 };
-
-// What a journal says; nothing when it is not one of ours, whole.
-struct JournalContent {
-  fs::path file;
-  std::uintmax_t newSize = 0;
-  std::uint64_t newHash = 0;
-  std::string old;
-};
-
-std::optional<JournalContent> ParseJournal(std::string_view text) {
-  if (!text.starts_with(JournalSignature)) {
-    return std::nullopt;
-  }
-  text.remove_prefix(JournalSignature.size());
-  const auto number = [&text](char end, unsigned long long& value) {
-    const std::size_t at = text.find(end);
-    if (at == std::string_view::npos || at == 0 || at > 20) {
-      return false;
-    }
-    const std::string digits(text.substr(0, at));
-    char* stop = nullptr;
-    errno = 0;
-    value = std::strtoull(digits.c_str(), &stop, 10);
-    text.remove_prefix(at + 1);
-    return errno == 0 && stop == digits.c_str() + digits.size() && digits.find('-') == std::string::npos;
-  };
-  JournalContent journal;
-  unsigned long long length = 0;
-  if (!number('\n', length) || length == 0 || length + 1 > text.size() || text[length] != '\n') {
-    return std::nullopt;
-  }
-  journal.file = std::string(text.substr(0, length));
-  text.remove_prefix(length + 1);
-  unsigned long long size = 0;
-  unsigned long long hash = 0;
-  if (!number(' ', size) || !number('\n', hash)) {
-    return std::nullopt;
-  }
-  journal.newSize = size;
-  journal.newHash = hash;
-  journal.old = std::string(text);
-  return journal;
-}
 
 bool ReadFile(const fs::path& path, std::string& content) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -232,37 +183,68 @@ mode_t DefaultMode() {
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& target, std::string_view content) {
+  std::error_code ignored;
+  return WriteFileAtomically(target, content, ignored);
+}
+
+bool WriteFileAtomically(const fs::path& target, std::string_view content, std::error_code& error) {
+  error.clear();
+  // Each failing call below leaves its cause in errno; cleanups after it may not.
+  const auto failed = [&error](int cause = errno) {
+    error = std::error_code(cause, std::generic_category());
+    return false;
+  };
   const fs::path real = ResolveLinks(target);
   const fs::path directory = real.parent_path();
 
   struct stat old {};
   const bool exists = ::stat(real.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) {
+    return failed();
+  }
+  if (exists && S_ISDIR(old.st_mode)) {
+    return failed(EISDIR);
+  }
+  if (exists && !S_ISREG(old.st_mode)) {
+    return failed(EINVAL);
+  }
   // A read-only file stays read-only even where its directory is writable.
-  if (exists && (!S_ISREG(old.st_mode) || ::access(real.c_str(), W_OK) != 0)) {
-    return false;
+  if (exists && ::access(real.c_str(), W_OK) != 0) {
+    return failed();
   }
 
   // A short name: the target's own name may already be as long as a name can be.
   std::string temporary = (directory / ".cruciverba-XXXXXX").string();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    const bool folderClosed = errno == EACCES || errno == EPERM;
-    return exists && folderClosed && RewriteInPlace(real, content);
+    const int cause = errno;
+    const bool folderClosed = cause == EACCES || cause == EPERM;
+    if (!exists || !folderClosed) {
+      return failed(cause);
+    }
+    return RewriteInPlace(real, content) || failed(cause);
   }
-  bool ok = WriteAll(fd, content);
+  int cause = 0;
+  const auto step = [&cause](bool done) {
+    if (!done && cause == 0) {
+      cause = errno;
+    }
+    return done;
+  };
+  bool ok = step(WriteAll(fd, content));
   if (ok && exists) {
     // Ownership can only be kept where the user may give it; the mode always.
     [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = step(::fchmod(fd, old.st_mode & 07777) == 0);
   } else if (ok) {
-    ok = ::fchmod(fd, DefaultMode()) == 0;
+    ok = step(::fchmod(fd, DefaultMode()) == 0);
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), real.c_str()) == 0;
+  ok = ok && step(::fsync(fd) == 0);
+  ok = step(::close(fd) == 0) && ok;
+  ok = ok && step(::rename(temporary.c_str(), real.c_str()) == 0);
   if (!ok) {
     ::unlink(temporary.c_str());
-    return false;
+    return failed(cause);
   }
   SyncDirectory(directory);
   return true;
@@ -327,14 +309,14 @@ std::vector<InterruptedRewrite> FinishInterruptedRewrites() {
       ::close(fd);
       continue;
     }
-    const std::optional<JournalContent> journal = ParseJournal(text);
+    const std::optional<RewriteJournalContent> journal = ParseRewriteJournal(text);
     if (!journal) {
       ::close(fd);
       continue;
     }
     std::string now;
     const bool readable = ReadFile(journal->file, now);
-    const bool finishedWrite = readable && now.size() == journal->newSize && HashOf(now) == journal->newHash;
+    const bool finishedWrite = readable && now.size() == journal->newSize && JournalHash(now) == journal->newHash;
     if (finishedWrite || (readable && now == journal->old)) {
       ::unlink(path.c_str());
       ::close(fd);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace crossword {
@@ -20,6 +21,9 @@ namespace crossword {
 // exactly as it was, or, if even putting it back failed, its old content
 // waits in the journal for the next start.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content);
+// The same, with the cause of a failure in `error` (a std::generic_category
+// code: ENOSPC, EROFS, EACCES, ENAMETOOLONG, ENOENT, ...), cleared on success.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::error_code& error);
 
 // <XDG_DATA_HOME, else ~/.local/share>/cruciverba/recupero: where the
 // journals of rewrites in place and the unsaved crosswords of programs

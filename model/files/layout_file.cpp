@@ -10,6 +10,7 @@
 #include "model/files/atomic_file.h"
 #include "model/files/disk_stamp.h"
 #include "model/files/line_reader.h"
+#include "model/files/write_failure.h"
 
 namespace crossword {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* ReadErrorText = "Errore di lettura del file!";
-constexpr const char* WriteErrorText = "Errore di scrittura del file!";
 constexpr const char* BadFormatText = "Formato del file non valido! Esecuzione terminata";
+constexpr const char* BadFormatToldText = "Formato del file non valido!";
 constexpr const char* ChangedBefore = "Il file ";
 constexpr const char* ChangedAfter =
     " è stato modificato da un altro programma dopo l'ultima lettura; vuoi riscriverlo?";
@@ -114,7 +115,11 @@ bool MayWriteOver(Program& program, const fs::path& path) {
   return program.Messages.Show(question) == MessageAnswer::Yes;
 }
 
-void ReportReadError(Program& program) { program.Messages.Tell(ReadErrorText); }
+// Names the file: the same words come after an open, a reload of the
+// scratch copy or an import, and the user must know which file is damaged.
+void ReportReadError(Program& program, const fs::path& path) {
+  program.Messages.Tell(std::string(ReadErrorText) + "\n" + path.string());
+}
 
 }  // namespace
 
@@ -122,12 +127,17 @@ bool LoadCrossword(Program& program, const fs::path& path) {
   return ReadCrossword(program, path) == LoadOutcome::Clean;
 }
 
-LoadOutcome ReadCrossword(Program& program, const fs::path& path) {
+LoadOutcome ReadCrossword(Program& program, const fs::path& path, WrongFile wrong) {
+  const bool ends = wrong == WrongFile::EndsProgram;
   std::error_code error;
   // Only a regular file is read: a device or a pipe could never end.
   if (!fs::is_regular_file(path, error)) {
-    program.Messages.Show({"Errore: Cruciverba  " + path.string() + "  Non trovato! Esecuzione terminata.",
+    program.Messages.Show({"Errore: Cruciverba  " + path.string() + "  Non trovato!" +
+                               (ends ? " Esecuzione terminata." : ""),
                            ProgramTitle(program.Kind), MessageIcon::Information, MessageButtons::Ok});
+    if (!ends) {
+      return LoadOutcome::Unread;
+    }
     program.Messages.EndProgram();
   }
 
@@ -136,13 +146,17 @@ LoadOutcome ReadCrossword(Program& program, const fs::path& path) {
   std::array<std::string, HeaderLineCount + 1> header;
   for (int i = 1; i <= HeaderLineCount; ++i) {
     if (!reader.Next(header[i])) {
-      ReportReadError(program);
+      ReportReadError(program, path);
       return LoadOutcome::Unread;
     }
   }
   const int cols = ReadDecimal(header[4], 13);
   const int rows = ReadDecimal(header[4], 16);
   if (cols < MinCols || cols > MaxCols || rows < MinRows || rows > MaxRows) {
+    if (!ends) {
+      program.Messages.Tell(std::string(BadFormatToldText) + "\n" + path.string());
+      return LoadOutcome::Unread;
+    }
     program.Messages.Tell(BadFormatText);
     program.Messages.EndProgram();
   }
@@ -168,7 +182,7 @@ LoadOutcome ReadCrossword(Program& program, const fs::path& path) {
 
   ok = ok && ReadDefinitions(reader, program);
   if (!ok) {
-    ReportReadError(program);
+    ReportReadError(program, path);
   }
   return ok ? LoadOutcome::Clean : LoadOutcome::Damaged;
 }
@@ -212,12 +226,16 @@ bool SaveCrossword(Program& program, const fs::path& path) {
       }
     }
   }
-  if (!WriteFileAtomically(path, content)) {
-    program.Messages.Tell(WriteErrorText);
+  std::error_code cause;
+  if (!WriteFileAtomically(path, content, cause)) {
+    program.Messages.Tell(WriteErrorMessage(path, cause));
     return false;
   }
   if (userFile) {
     program.CurrentFileStamp = StampOf(path);
+    if (!program.DamagedFile.empty() && StampPath(program.DamagedFile) == StampPath(path)) {
+      program.DamagedFile.clear();
+    }
   }
   return true;
 }

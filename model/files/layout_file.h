@@ -19,7 +19,8 @@ inline constexpr int CellShift = 5;
 // told to the user through Program::Messages:
 // - no such file, or a header that does not give 3..25 columns and 3..15
 //   rows: fatal, the program is ended;
-// - anything else ("Errore di lettura del file!"): reading stops there and
+// - anything else ("Errore di lettura del file!" and the file's name on a
+//   line of its own): reading stops there and
 //   the grid is completed with empty white cells, so the model is always a
 //   whole crossword of the size of header line 4 (a file too short to hold
 //   that line leaves the model as it was).
@@ -30,7 +31,12 @@ bool LoadCrossword(Program& program, const std::filesystem::path& path);
 // goes; or one that could not be read up to its size (it could not be
 // opened, or ends before header line 4), which left the model as it was.
 enum class LoadOutcome { Clean, Damaged, Unread };
-LoadOutcome ReadCrossword(Program& program, const std::filesystem::path& path);
+// What the fatal cases of LoadCrossword do: end the program (the file it
+// was started with, the scratch copy), or, for a file the user picked, tell
+// the same fault without ending and leave the model as it was (Unread).
+enum class WrongFile { EndsProgram, IsTold };
+LoadOutcome ReadCrossword(Program& program, const std::filesystem::path& path,
+                          WrongFile wrong = WrongFile::EndsProgram);
 
 // Writes the model to `path`, replacing the file all at once: on failure
 // ("Errore di scrittura del file!") the previous file is left untouched.

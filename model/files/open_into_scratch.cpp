@@ -7,14 +7,14 @@
 
 namespace crossword {
 
-bool OpenIntoScratch(Program& program, const std::filesystem::path& file) {
+bool OpenIntoScratch(Program& program, const std::filesystem::path& file, WrongFile wrong) {
   // Taken before reading: should the file change in between, the stamp is
   // of the older bytes and the next save asks rather than overwrites.
   std::optional<DiskStamp> stamp = StampOf(file);
   // Put back should the file not be read at all.
   const SlotArray<std::string> definitions = program.Definitions;
   ClearDefinitions(program);
-  const LoadOutcome outcome = ReadCrossword(program, file);
+  const LoadOutcome outcome = ReadCrossword(program, file, wrong);
   if (outcome == LoadOutcome::Unread) {
     program.Definitions = definitions;
     return false;
@@ -37,6 +37,7 @@ bool OpenIntoScratch(Program& program, const std::filesystem::path& file) {
   program.CurrentFile = file.string();
   program.Modified = false;
   program.CurrentFileStamp = std::move(stamp);
+  program.DamagedFile = clean ? std::string() : file.string();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "model/files/layout_file.h"
 #include "model/grid/program.h"
 
 namespace crossword {
@@ -18,7 +19,10 @@ namespace crossword {
 // success CurrentFile is `file`, Modified is false and CurrentFileStamp
 // describes the file as it was read. False, with "Errore di scrittura del
 // file!", when the scratch copy could not be written; the current crossword
-// is then left as it was named.
-bool OpenIntoScratch(Program& program, const std::filesystem::path& file);
+// is then left as it was named. With WrongFile::IsTold a missing file or
+// one that is no layout file is told and changes nothing either. A damaged
+// file becomes DamagedFile.
+bool OpenIntoScratch(Program& program, const std::filesystem::path& file,
+                     WrongFile wrong = WrongFile::EndsProgram);
 
 }  // namespace crossword

@@ -18,10 +18,18 @@ bool IsWhiteCell(const Program& program, CellPosition cell) {
          !IsBlackCell(program, cell);
 }
 
-}  // namespace
+// A word of the grid by its start cell, as the cursor walks them. Not
+// WordStart: the exchange formats' class of that name is another layout,
+// and two classes of one name break the one-definition rule.
+struct CursorWordStart {
+  CellPosition cell;
+  int dir;
+};
 
-std::vector<WordStart> WordsInOrder(const Program& program) {
-  std::vector<WordStart> words;
+// The start cells of every word, across words in numbering order first,
+// then down words; from CellKinds of the last redraw.
+std::vector<CursorWordStart> WordsInOrder(const Program& program) {
+  std::vector<CursorWordStart> words;
   for (int dir : {Across, Down}) {
     for (int row = 1; row <= program.GridRows; ++row) {
       for (int col = 1; col <= program.GridCols; ++col) {
@@ -34,6 +42,8 @@ std::vector<WordStart> WordsInOrder(const Program& program) {
   }
   return words;
 }
+
+}  // namespace
 
 bool GridCursor::Click(const Program& program, CellPosition cell) {
   if (!IsWhiteCell(program, cell)) {
@@ -100,14 +110,14 @@ void GridCursor::Move(const Program& program, int dc, int dr) {
 }
 
 void GridCursor::NextWord(const Program& program, bool backwards) {
-  const std::vector<WordStart> words = WordsInOrder(program);
+  const std::vector<CursorWordStart> words = WordsInOrder(program);
   if (words.empty()) {
     return;
   }
   std::size_t next = backwards ? words.size() - 1 : 0;
   const std::vector<CellPosition> current = Word(program);
   if (!current.empty()) {
-    const auto at = std::find_if(words.begin(), words.end(), [&](const WordStart& word) {
+    const auto at = std::find_if(words.begin(), words.end(), [&](const CursorWordStart& word) {
       return word.dir == dir_ && word.cell == current.front();
     });
     if (at != words.end()) {
@@ -115,7 +125,7 @@ void GridCursor::NextWord(const Program& program, bool backwards) {
       next = backwards ? (index + words.size() - 1) % words.size() : (index + 1) % words.size();
     }
   }
-  const WordStart& word = words[next];
+  const CursorWordStart& word = words[next];
   dir_ = word.dir;
   cell_ = word.cell;
   for (CellPosition cell : WordThrough(program, word.cell, word.dir)) {

@@ -53,12 +53,4 @@ class GridCursor {
   int dir_ = Across;
 };
 
-// The start cells of every word, across words in numbering order first,
-// then down words; from CellKinds and CellNumbers of the last redraw.
-struct WordStart {
-  CellPosition cell;
-  int dir;
-};
-std::vector<WordStart> WordsInOrder(const Program& program);
-
 }  // namespace crossword

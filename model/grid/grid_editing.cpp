@@ -43,6 +43,36 @@ const SizeStep& StepOf(SizeChange change) {
   return SizeSteps[0];
 }
 
+constexpr const char* MirrorLettersQuestion =
+    "Capovolte, le parole orizzontali si leggerebbero al contrario.\n"
+    "Capovolgo solo le caselle nere, cancellando lettere e definizioni?";
+constexpr const char* MirrorTitle = "Capovolgi griglia";
+
+bool HasLetters(Program& program) {
+  for (int row = 1; row <= program.GridRows; ++row) {
+    for (int col = 1; col <= program.GridCols; ++col) {
+      const char content = Content(program, col, row);
+      if (content >= 'A' && content <= 'Z') {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Every white cell empty, no definition left.
+void ClearWords(Program& program) {
+  for (int row = 1; row <= program.GridRows; ++row) {
+    for (int col = 1; col <= program.GridCols; ++col) {
+      if (Content(program, col, row) != '*') {
+        Content(program, col, row) = '.';
+        program.LayoutLines[row + HeaderLineCount][2 * static_cast<std::size_t>(col) - 1] = '.';
+      }
+    }
+  }
+  program.Definitions.Fill({});
+}
+
 }  // namespace
 
 std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange change) {
@@ -63,7 +93,13 @@ void ApplySizeChange(Program& program, SizeChange change) {
   ChangeGridSize(program, program.GridCols + step.cols, program.GridRows + step.rows);
 }
 
-void MirrorGrid(Program& program) {
+bool MirrorGrid(Program& program) {
+  // A setter mirrors to get a new pattern; across words written backwards
+  // are of no use to anyone. Enter keeps the grid as it is.
+  const bool patternOnly = HasLetters(program);
+  if (patternOnly && !program.Messages.Confirm(MirrorLettersQuestion, MirrorTitle, MessageAnswer::Cancel)) {
+    return false;
+  }
   const int cols = program.GridCols;
   const SlotArray<std::string> definitions = program.Definitions;
   program.Definitions.Fill({});
@@ -90,10 +126,14 @@ void MirrorGrid(Program& program) {
     }
     line = mirrored;
   }
+  if (patternOnly) {
+    ClearWords(program);
+  }
   program.Modified = true;
   // The save of the commit writes definitions at the start cells it knows.
   RebuildDerivedArrays(program);
   ReloadThroughScratch(program);
+  return true;
 }
 
 bool MakeCellBlack(Program& program, int col, int row, Symmetry symmetry) {

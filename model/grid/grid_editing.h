@@ -25,11 +25,13 @@ std::optional<std::string> SizeChangeRefusal(const Program& program, SizeChange 
 // a removed one loses its letters), then the commit.
 void ApplySizeChange(Program& program, SizeChange change);
 
-// The grid mirrored left to right, letters with their cells. Each
-// definition goes with its word to the word's new start cell: a down word
-// keeps its letters in the mirrored column, an across word now starts
-// where it ended and reads backwards. Modified, then one commit.
-void MirrorGrid(Program& program);
+// The grid mirrored left to right. An empty grid keeps its definitions,
+// each going with its word to the word's new start cell. A grid with
+// letters is asked about first (OK / Annulla, Annulla the default): on OK
+// only the black cells are mirrored, every white cell is emptied and the
+// definitions are dropped; on Annulla nothing changes and the result is
+// false. Otherwise Modified, then one commit.
+bool MirrorGrid(Program& program);
 
 // Whether the black- and white-cell tools also change the cell at the
 // half-turn position (see symmetry.h).

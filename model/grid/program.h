@@ -77,6 +77,10 @@ struct Program {
   // The user's file as this program last read or wrote it; a save over a
   // file that changed since then asks first.
   std::optional<DiskStamp> CurrentFileStamp;
+  // The user's file last opened damaged (read only as far as it goes), ""
+  // when none: saving the crossword over it would put the rest out of
+  // reach, so the first save of it asks where. Cleared once written.
+  std::string DamagedFile;
 
   // Drawing state, set by every redraw (pixels of the main window).
   int CellSize = 0;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "model/files/atomic_file.h"
+#include "model/files/write_failure.h"
 #include "model/files/layout_file.h"
 
 namespace crossword {
@@ -71,8 +72,9 @@ bool UndoHistory::Redo() { return CanRedo() && MoveTo(current_ + 1); }
 bool UndoHistory::MoveTo(std::size_t index) {
   assert(groupDepth_ == 0);
   const State& state = states_[index];
-  if (!WriteFileAtomically(program_.ScratchFile, state.scratch)) {
-    program_.Messages.Tell("Errore di scrittura del file!");
+  std::error_code cause;
+  if (!WriteFileAtomically(program_.ScratchFile, state.scratch, cause)) {
+    program_.Messages.Tell(WriteErrorMessage(program_.ScratchFile, cause));
     return false;
   }
   current_ = index;

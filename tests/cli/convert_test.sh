@@ -69,4 +69,16 @@ kill "$alive" 2>/dev/null || true
 [[ ! -e "$temporary/cruciverba-converti-viva00" ]] || fail "a pid taken over by another program kept a folder"
 [[ -z "$(ls "$temporary" | grep -v '^altro$')" ]] || fail "a conversion left its own folder"
 
+# An unusable TMPDIR (missing, or a file) is passed over, as the programs do.
+mkdir -p "$work/home"
+touch "$work/not-a-folder"
+for unusable in "$work/missing" "$work/not-a-folder"; do
+  rm -f "$work/fallback.ipuz"
+  TMPDIR="$unusable" XDG_RUNTIME_DIR= HOME="$work/home" XDG_CACHE_HOME="$work/home/cache" \
+    "$CRUCIVERBA" converti "$samples/primo.tvg" "$work/fallback.ipuz" 2>"$work/err" ||
+    fail "TMPDIR=$unusable: $(cat "$work/err")"
+  [[ -s "$work/fallback.ipuz" ]] || fail "TMPDIR=$unusable: nothing written"
+done
+[[ -z "$(ls "$work/home/cache/cruciverba" 2>/dev/null)" ]] || fail "the fallback folder stays"
+
 if [[ $failures -eq 0 ]]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; exit 1; fi

@@ -130,6 +130,9 @@ class PdfBadInputTest(unittest.TestCase):
             ("not a crossword", [not_text, out], "non è un cruciverba leggibile"),
             ("output in a missing folder", [self.good, self.dir / "manca" / "uscita.pdf"],
              "impossibile scrivere il file"),
+            ("the missing folder named", [self.good, self.dir / "manca" / "uscita.pdf"], "La cartella non esiste"),
+            ("a name too long", [self.good, self.dir / ("u" * 300 + ".pdf")], "Il nome del file è troppo lungo"),
+            ("an output not named .pdf", [self.good, self.dir / "uscita.txt"], "deve finire in .pdf"),
         ]
         for name, arguments, message in cases:
             with self.subTest(name):
@@ -146,6 +149,7 @@ class PdfBadInputTest(unittest.TestCase):
         result = run(self.good, out, limit_file_size=4096)
         self.assertEqual(result.returncode, 1)
         self.assertIn("impossibile scrivere il file", result.stderr)
+        self.assertIn("troppo grande", result.stderr)
         self.assertEqual(out.read_bytes(), b"vecchio contenuto")
         self.assertEqual(sorted(p.name for p in self.dir.iterdir()), ["buono.tvg", "uscita.pdf"])
 

@@ -127,6 +127,38 @@ TEST_F(OpenDialogTest, OkWithAMissingNameKeepsTheDialogOpen) {
   EXPECT_TRUE(dialog->isVisible());
 }
 
+// A wrong pick is no reason to end the program: told, and the crossword
+// that was open stays, in the editor as in the solver.
+TEST_F(OpenDialogTest, OkOnAFileOfAnotherFormatTellsItAndKeepsTheDialogAndTheCrossword) {
+  std::string text = Grid("16x13", std::vector<std::string>(13, std::string(32, '.')));
+  text.replace(text.find("16x13"), 5, "xx");
+  WriteBytes(dir / "rotto.tvg", text);
+  WriteBytes(dir / "note.txt", "una\nlista\ndella\nspesa\n");
+  for (ProgramKind kind : {ProgramKind::Editor, ProgramKind::Solver}) {
+    for (const char* name : {"rotto.tvg", "note.txt"}) {
+      FakeMessagePort owner;
+      Program open{kind, owner};
+      open.ScratchFile = scratch / "_travo_.tmp";
+      WriteBytes(open.ScratchFile, "la copia di prima");
+      open.CurrentFile = "/giochi/prima.tvg";
+      open.LayoutLines[5] = "C.A.N.E.";
+      Open(open);
+      owner.shown.clear();
+      dialog->NameBox()->setText(name);
+      dialog->Ok();
+      const std::string path = (dir / name).string();
+      EXPECT_FALSE(owner.ended) << name;
+      EXPECT_EQ(owner.Texts(), std::vector<std::string>{"Formato del file non valido!\n" + path}) << name;
+      EXPECT_TRUE(dialog->isVisible()) << name;
+      EXPECT_EQ(handedBack, 0) << name;
+      EXPECT_EQ(open.CurrentFile, "/giochi/prima.tvg") << name;
+      EXPECT_EQ(open.LayoutLines[5], "C.A.N.E.") << name;
+      EXPECT_EQ(ReadBytes(open.ScratchFile), "la copia di prima") << name;
+      delete dialog.data();
+    }
+  }
+}
+
 TEST_F(OpenDialogTest, OkCopiesTheFileIntoTheScratchFileWithCarriageReturns) {
   std::string text = Grid("03x03", {"A.....", "......", "......"}) + "  1  11-Prima\r\n";
   std::string unix;

@@ -144,7 +144,8 @@ TEST_F(PdfExportDialogTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {
   dialog->NameBox()->setText("collegamento.pdf");
   dialog->Ok();
   EXPECT_EQ(port.Texts(), std::vector<std::string>{"Impossibile scrivere il file " + Folder() +
-                                                   "/collegamento.pdf: nessun file è stato modificato."});
+                                                   "/collegamento.pdf: nessun file è stato modificato.\n"
+                                                   "La cartella non esiste."});
   EXPECT_EQ(dialog->result(), 0);
   EXPECT_FALSE(fs::exists(dir / "smontato"));
 }

@@ -119,13 +119,14 @@ TEST_F(SaveDialogTest, AFailedWriteKeepsTheOldNameAndAWrittenFileTakesTheNew) {
   struct Case {
     std::string name;
     bool written;
+    std::string cause;
   };
   // Names that pass every check of the dialog yet cannot be written, even
   // by root: longer than a file name may be, or in a folder of the kernel.
   const Case cases[] = {
-      {std::string(300, 'x') + ".tvg", false},
-      {"/proc/prova.tvg", false},
-      {"prova.tvg", true},
+      {std::string(300, 'x') + ".tvg", false, "Il nome del file è troppo lungo."},
+      {"/proc/prova.tvg", false, "La cartella non esiste."},
+      {"prova.tvg", true, ""},
   };
   for (const Case& c : cases) {
     port.shown.clear();
@@ -139,7 +140,9 @@ TEST_F(SaveDialogTest, AFailedWriteKeepsTheOldNameAndAWrittenFileTakesTheNew) {
       EXPECT_TRUE(port.shown.empty());
     } else {
       EXPECT_EQ(program.CurrentFile, "/giochi/vecchio.tvg") << c.name;
-      EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di scrittura del file!"}) << c.name;
+      const std::string path = c.name.starts_with("/") ? c.name : Folder() + "/" + c.name;
+      EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di scrittura del file!\n" + path + "\n" + c.cause})
+          << c.name;
     }
     EXPECT_EQ(dialog->result(), QDialog::Accepted) << "the scratch copy is written in every case: " << c.name;
   }

@@ -11,7 +11,7 @@ import unittest
 import desktop as desk
 from grid_on_screen import find_grid
 from layouts import CANE, layout, stored_row
-from test_flows import DIPANERO, QUADRIVO, READ_ERROR, Flow, read, write
+from test_flows import DIPANERO, QUADRIVO, Flow, read, read_error, write
 import test_flows
 
 RESTORE = "Ripristina il cruciverba non salvato?"
@@ -118,7 +118,7 @@ class UnreadableFile(Faults):
         self.open_with_dialog(editor, path)
         self.wait_opened(editor, path)
         self.open_with_dialog(editor, short)
-        box = self.box(editor, 1, READ_ERROR)
+        box = self.box(editor, 1, read_error(short))
         self.desktop().key("Return")
         editor.gone(box)
         dialog = editor.window(test_flows.OPEN_EDITOR)
@@ -134,7 +134,31 @@ class UnreadableFile(Faults):
         desk.wait_for("the save into cane.tvg", lambda: b"Dimensioni : 05x03" in read(path))
         self.settle(editor)
         self.assertEqual(read(short), cut, "the file that could not be read is never written")
-        self.assertEqual(editor.messages(), [READ_ERROR])
+        self.assertEqual(editor.messages(), [read_error(short)])
+
+    def test_a_file_of_another_format_picked_in_apri_is_told_and_both_programs_go_on(self):
+        path = os.path.join(self.work, "cane.tvg")
+        wrong = os.path.join(self.work, "foto.tvg")
+        write(path, CANE)
+        write(wrong, b"\x89PNG\r\n\x1a\nnon\r\nun\r\ncruciverba\r\n" + bytes(range(256)))
+        for binary, title in ((QUADRIVO, test_flows.OPEN_EDITOR), (DIPANERO, test_flows.OPEN_SOLVER)):
+            program = self.start(binary)
+            self.open_with_dialog(program, path, title)
+            self.wait_opened(program, path)
+            self.open_with_dialog(program, wrong, title)
+            box = self.box(program, 1, "Formato del file non valido! " + wrong)
+            self.desktop().key("Return")
+            program.gone(box)
+            dialog = program.window(title)
+            program.focused(dialog)
+            self.desktop().key("Escape")
+            program.gone(dialog)
+            program.focused(program.main)
+            self.settle(program)
+            self.assertTrue(program.running(), "a wrong pick does not end " + program.name)
+            titles = list(program.windows().values())
+            self.assertTrue(any(t.endswith(path) for t in titles), titles)
+            self.assertEqual(program.messages(), ["Formato del file non valido! " + wrong])
 
 
 class OneBoxAtStart(Faults):
@@ -156,8 +180,8 @@ class OneBoxAtStart(Faults):
     def test_an_empty_file_is_one_read_error(self):
         path = os.path.join(self.work, "vuoto.tvg")
         write(path, b"")
-        self.ends_after(QUADRIVO, path, READ_ERROR)
-        self.ends_after(DIPANERO, path, READ_ERROR)
+        self.ends_after(QUADRIVO, path, read_error(path))
+        self.ends_after(DIPANERO, path, read_error(path))
 
     def test_a_damaged_grid_in_the_solver_is_one_box(self):
         path = os.path.join(self.work, "stella.tvg")

@@ -15,10 +15,21 @@ BIN_DIR = os.environ["BIN_DIR"]
 QUADRIVO = os.path.join(BIN_DIR, "quadrivo")
 DIPANERO = os.path.join(BIN_DIR, "dipanero")
 OPEN_EDITOR = "Quadrivo - Apertura layout parole crociate"
+SAVE_EDITOR = "Quadrivo - Salvataggio"
 OPEN_SOLVER = "Dipanero - Apertura layout parole crociate"
 PRIMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "esempi", "primo.tvg")
 READ_ERROR = "Errore di lettura del file!"
+
+
+def read_error(path):
+    """The read error as the box log shows it: the text, then the file."""
+    return f"{READ_ERROR} {path}"
 WRITE_ERROR = "Errore di scrittura del file!"
+
+
+def full_disk_error(path):
+    """The write error of a full disk as the box log shows it."""
+    return f"{WRITE_ERROR} {path} Il disco è pieno."
 
 DESKTOP = None
 
@@ -174,29 +185,37 @@ class DamagedFiles(Flow):
         write(path, self.damaged())
         editor = self.start(QUADRIVO)
         dialog = self.open_with_dialog(editor, path)
-        box = self.box(editor, 1, READ_ERROR)
+        box = self.box(editor, 1, read_error(path))
         DESKTOP.key("Return")
         editor.gone(box)
         editor.gone(dialog)
         self.wait_opened(editor, path)
         self.settle(editor)
-        self.assertEqual(editor.messages(), [READ_ERROR])
+        self.assertEqual(editor.messages(), [read_error(path)])
         scratch = read(editor.scratch_file()).split(b"\r\n")
         self.assertEqual(len(scratch), 8, "header and three whole grid lines")
         self.assertEqual(scratch[:6], self.damaged().split(b"\r\n")[:6], "what was read")
+        # The first save asks where rather than writing over what was not read.
+        DESKTOP.key("ctrl+s")
+        save = editor.window(SAVE_EDITOR)
+        editor.focused(save)
+        DESKTOP.key("Escape")
+        editor.gone(save)
+        editor.focused(editor.main)
+        self.assertEqual(read(path), self.damaged(), "the damaged file is as it was")
 
     def test_a_damaged_file_on_the_command_line_is_told_once(self):
         path = os.path.join(self.work, "rotto.tvg")
         write(path, self.damaged())
         editor = desk.Program(DESKTOP, QUADRIVO, [path], workdir=self.work)
         self.programs.append(editor)
-        box = self.box(editor, 1, READ_ERROR)
+        box = self.box(editor, 1, read_error(path))
         DESKTOP.key("Return")
         editor.gone(box)
         editor.window("Quadrivo - Cruciverba", exact=False)
         editor.focused(editor.main)
         self.settle(editor)
-        self.assertEqual(editor.messages(), [READ_ERROR])
+        self.assertEqual(editor.messages(), [read_error(path)])
 
     def test_a_trailing_end_of_file_mark_opens_without_a_message(self):
         path = os.path.join(self.work, "dos.tvg")
@@ -268,7 +287,7 @@ class FullDisk(Flow):
         self.open_changed(editor, path)
         self.fill(disk)
         DESKTOP.key("ctrl+s")
-        box = self.box(editor, 1, WRITE_ERROR)
+        box = self.box(editor, 1, full_disk_error(path))
         DESKTOP.key("Return")
         editor.gone(box)
         self.assertEqual(read(path), CANE)
@@ -285,7 +304,7 @@ class FullDisk(Flow):
         question = self.box(editor, 1, title="Modifica del file corrente")
         DESKTOP.key("Return")  # OK: save
         editor.gone(question)
-        box = self.box(editor, 2, WRITE_ERROR)
+        box = self.box(editor, 2, full_disk_error(path))
         DESKTOP.key("Return")
         editor.gone(box)
         self.assertTrue(editor.running())

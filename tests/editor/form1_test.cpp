@@ -122,10 +122,29 @@ TEST_F(Form1Test, ADamagedCommandLineFileIsToldOnceAndWhatWasReadStays) {
   window->Activate();
   window->Activate();
   window->Activate();
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di lettura del file!"});
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di lettura del file!\n" + file.string()});
   EXPECT_EQ(program.GridRows, 4);
   EXPECT_EQ(program.CellLetters(1, 2), 'B');
   EXPECT_EQ(program.CellLetters(1, 4), '.');
+}
+
+// Saving what was read of a damaged file would drop the rest of it unasked:
+// its first Salva goes through Salva con nome.
+TEST_F(Form1Test, TheFirstSaveOfADamagedFileAsksWhereInsteadOfWritingOverIt) {
+  const std::string damaged = LayoutFile("05x04", {}) + StoredRow("A.........") + "\r\n";
+  WriteBytes(file, damaged);
+  Start(file);
+  window->Activate();
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      asked = dialog->windowTitle();
+      dialog->reject();
+    }
+  });
+  EXPECT_EQ(window->Save(), frame::MainFrame::SaveOutcome::Cancelled);
+  EXPECT_EQ(asked, "Quadrivo - Salvataggio");
+  EXPECT_EQ(ReadBytes(file), damaged);
 }
 
 TEST_F(Form1Test, AMissingCommandLineFileEndsTheProgram) {
@@ -312,7 +331,8 @@ TEST_F(Form1Test, AFailedSaveAtExitKeepsTheProgramAndTheCrossword) {
   program.CurrentFile = (dir / "file" / "prova.tvg").string();
   port.answers = {MessageAnswer::Ok};
   EXPECT_FALSE(window->close());
-  EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");
+  EXPECT_EQ(port.Texts().back(),
+            "Errore di scrittura del file!\n" + program.CurrentFile + "\nLa cartella non esiste.");
   EXPECT_TRUE(program.Modified);
   EXPECT_EQ(program.LayoutLines[5], "**........");
   EXPECT_TRUE(std::filesystem::exists(program.ScratchFile));

@@ -156,22 +156,32 @@ TEST_F(UndoCommandsTest, TheWholeAutomaticExtractionIsOneStep) {
   EXPECT_FALSE(UndoItem()->isEnabled());
 }
 
-TEST_F(UndoCommandsTest, CapovolgiGrigliaMirrorsTheGridAndOneUndoBringsItBack) {
+TEST_F(UndoCommandsTest, CapovolgiGrigliaAsksThenMirrorsThePatternAndOneUndoBringsTheWordsBack) {
   const std::string opened = Scratch();
+  port.answers = {MessageAnswer::Cancel};
+  QTest::mouseClick(window->Button(16), Qt::LeftButton);
+  ASSERT_EQ(port.shown.size(), 1u) << "a grid with letters is asked about";
+  EXPECT_EQ(Scratch(), opened) << "Annulla keeps the grid";
+  EXPECT_FALSE(UndoItem()->isEnabled());
+
+  port.answers = {MessageAnswer::Ok};
   QTest::mouseClick(window->Button(16), Qt::LeftButton);
   EXPECT_EQ(program.LayoutLines[5].substr(0, 2), "..");
   EXPECT_EQ(program.LayoutLines[5].substr(8, 2), "**") << "(1, 1) is now (5, 1)";
-  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".ENAC");
-  EXPECT_EQ(program.Definitions(1, 2, crossword::Across), "Fedele amico");
+  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".....") << "no word written backwards";
+  EXPECT_EQ(program.Definitions(1, 2, crossword::Across), "");
   EXPECT_TRUE(program.Modified);
 
   UndoItem()->trigger();
   EXPECT_EQ(Scratch(), opened);
   EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), "CANE.");
+  EXPECT_EQ(program.Definitions(1, 2, crossword::Across), "Fedele amico");
   EXPECT_FALSE(UndoItem()->isEnabled()) << "one step";
 
+  port.answers = {MessageAnswer::Ok};
   window->Action("MenuCapovolgi")->trigger();
-  EXPECT_EQ(program.SlotWords(1, 2, crossword::Across), ".ENAC") << "the menu item does the same";
+  EXPECT_EQ(program.LayoutLines[5].substr(8, 2), "**") << "the menu item does the same";
+  EXPECT_EQ(port.shown.size(), 3u);
 }
 
 TEST_F(UndoCommandsTest, AfterASaveUndoingToTheOpenedStateKeepsModified) {

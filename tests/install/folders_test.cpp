@@ -71,21 +71,21 @@ TEST(DataDirectoryTest, IsTheFirstFolderHoldingTheVocabulary) {
   }
 }
 
-TEST(WorkingDirectoryTest, IsTheNamedFilesFolderElseTheBuildFolderElseTheDocuments) {
+// Started without a file, even from a build tree, the programs work among
+// the user's documents, not among their own files.
+TEST(WorkingDirectoryTest, IsTheNamedFilesFolderElseTheDocuments) {
   HostTree tree;
   const HostFolders installed = tree.Host("usr/bin");
-  const QString data = tree.At("usr/share/cruciverba");
-  EXPECT_EQ(WorkingDirectory(installed, data, {}), tree.At("home/user/Documenti"));
-  EXPECT_EQ(WorkingDirectory(installed, data, tree.At("giochi/prova.tvg")), tree.At("giochi"));
+  EXPECT_EQ(WorkingDirectory(installed, {}), tree.At("home/user/Documenti"));
+  EXPECT_EQ(WorkingDirectory(installed, tree.At("giochi/prova.tvg")), tree.At("giochi"));
 
   const HostFolders built = tree.Host("build/bin");
-  EXPECT_EQ(WorkingDirectory(built, tree.At("build/bin"), {}), tree.At("build/bin"));
-  EXPECT_EQ(WorkingDirectory(built, tree.At("build/bin/"), {}), tree.At("build/bin"));
-  EXPECT_EQ(WorkingDirectory(built, tree.At("build/bin"), tree.At("giochi/prova.tvg")), tree.At("giochi"));
+  EXPECT_EQ(WorkingDirectory(built, {}), tree.At("home/user/Documenti"));
+  EXPECT_EQ(WorkingDirectory(built, tree.At("giochi/prova.tvg")), tree.At("giochi"));
 
   HostFolders noDocuments = installed;
   noDocuments.documentsFolder = tree.At("home/user/Documents");
-  EXPECT_EQ(WorkingDirectory(noDocuments, data, {}), tree.At("home/user"));
+  EXPECT_EQ(WorkingDirectory(noDocuments, {}), tree.At("home/user"));
 }
 
 class StartProgramTest : public ::testing::Test {

@@ -120,7 +120,8 @@ TEST_F(BitmapExportTest, AFailedWriteIsReportedAndItsNameProposedNextTime) {
   port.inputs.push_back(bad);
   Export();
   EXPECT_EQ(port.Texts(),
-            std::vector<std::string>{"Si è verificato un errore di scrittura/accesso al file o drive!"});
+            std::vector<std::string>{"Si è verificato un errore di scrittura/accesso al file o drive!\n" + bad +
+                                     "\nLa cartella non esiste."});
   EXPECT_EQ(lastName, bad);
   EXPECT_FALSE(std::filesystem::exists(bad));
 }

@@ -245,7 +245,8 @@ TEST_F(TransferTest, AFailedExportLeavesTheOldFileAndNoTemporaryOne) {
   fs::permissions(folder / "vecchio.ipuz", fs::perms::owner_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(ExportCrossword(program, folder / "vecchio.ipuz"));
-  EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");
+  EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!\n" + (folder / "vecchio.ipuz").string() +
+                                     "\nAccesso negato: il file o la sua cartella è in sola lettura.");
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(ReadBytes(folder / "vecchio.ipuz"), "vecchio");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -253,10 +254,13 @@ TEST_F(TransferTest, AFailedExportLeavesTheOldFileAndNoTemporaryOne) {
 
 TEST_F(TransferTest, AnExportIntoAMissingFolderOrOverAFolderIsToldAndWritesNothing) {
   EXPECT_FALSE(ExportCrossword(program, dir / "non-c-e" / "out.puz"));
-  EXPECT_EQ(port.Texts().back(), "Errore di scrittura del file!");
+  EXPECT_EQ(port.Texts().back(),
+            "Errore di scrittura del file!\n" + (dir / "non-c-e" / "out.puz").string() + "\nLa cartella non esiste.");
   EXPECT_FALSE(fs::exists(dir / "non-c-e"));
   fs::create_directory(dir / "cartella.ipuz");
   EXPECT_FALSE(ExportCrossword(program, dir / "cartella.ipuz"));
+  EXPECT_EQ(port.Texts().back(),
+            "Errore di scrittura del file!\n" + (dir / "cartella.ipuz").string() + "\nIl nome è di una cartella.");
   EXPECT_TRUE(fs::is_empty(dir / "cartella.ipuz"));
 }
 

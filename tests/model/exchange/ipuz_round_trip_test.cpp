@@ -2,6 +2,7 @@
 // and comes back as the same layout file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ using testing::FakeMessagePort;
 using testing::ReadBytes;
 using testing::TempDir;
 
-// From the build, not from __FILE__: a Debian build maps source paths to "."
-const fs::path DataFolder = fs::path(CRUCIVERBA_SOURCE_DIR) / "data";
+// The source tree's data folder, or the copy of it that a run as another
+// user names (the source tree may be closed to that user). From the build,
+// not from __FILE__: a Debian build maps source paths to ".".
+const fs::path DataFolder = [] {
+  const char* copy = std::getenv("CRUCIVERBA_TEST_DATA");
+  return copy != nullptr && *copy != '\0' ? fs::path(copy) : fs::path(CRUCIVERBA_SOURCE_DIR) / "data";
+}();
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -330,8 +330,9 @@ TEST(JpzReadTest, BadFilesAreRefusedWithTheirReason) {
        "Il file .jpz non contiene un cruciverba a griglia rettangolare."},
       {"a zip whose content does not match its CRC", badCrc,
        "Il file .jpz compresso è danneggiato o usa una compressione sconosciuta."},
+      // What a zip bomb says of itself: too large, whatever its method.
       {"a zip that claims a huge content", StoredZip("x.xml", xml, 0xFFFFFFF0u),
-       "Il file .jpz compresso è danneggiato o usa una compressione sconosciuta."},
+       "Il file è troppo grande per essere un cruciverba."},
       {"a cell outside the grid", Jpz("Riva", "<cell x=\"4\" y=\"1\" solution=\"A\"/>"),
        "Il file .jpz non è valido: una casella è fuori dallo schema o ripetuta."},
       {"a cell twice", Jpz("Riva", "<cell x=\"1\" y=\"1\" solution=\"A\"/>"),

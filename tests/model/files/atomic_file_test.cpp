@@ -133,8 +133,10 @@ TEST_F(AtomicFileTest, AFailedSaveTellsTheUserAndKeepsTheOldCrossword) {
     FakeMessagePort port;
     Program program{ProgramKind::Editor, port};
     PutGrid(program, {"CANE", "....", "...."});
+    // A file may not grow past the limit, as on a full disk.
     return !SaveCrossword(program, target) &&
-           port.Texts() == std::vector<std::string>{"Errore di scrittura del file!"};
+           port.Texts() == std::vector<std::string>{"Errore di scrittura del file!\n" + target.string() +
+                                                    "\nIl file è troppo grande per il disco."};
   });
   EXPECT_TRUE(told);
   EXPECT_EQ(ReadBytes(target), old);

@@ -22,7 +22,8 @@ using testing::StoredRow;
 using testing::TempDir;
 using testing::WriteBytes;
 
-constexpr const char* ReadError = "Errore di lettura del file!";
+// The read error names the file it is about.
+std::string ReadError(const std::filesystem::path& path) { return "Errore di lettura del file!\n" + path.string(); }
 constexpr const char* BadFormat = "Formato del file non valido! Esecuzione terminata";
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -223,7 +224,7 @@ TEST_F(LayoutFileTest, ADamagedGridLeavesAWholeGridAndTellsOfTheReadError) {
     port.shown.clear();
     WriteBytes(file, c.file);
     EXPECT_FALSE(LoadCrossword(editor, file)) << c.name;
-    EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError}) << c.name;
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError(file)}) << c.name;
     EXPECT_EQ(port.shown[0].title, "") << c.name;
     EXPECT_EQ(editor.GridCols, 3) << c.name;
     ASSERT_EQ(editor.GridRows, 3) << c.name;
@@ -238,7 +239,7 @@ TEST_F(LayoutFileTest, AFileEndingBeforeLineFourLeavesTheModelAsItWas) {
   PutGrid(editor, {"CANE", "....", "...."});
   WriteBytes(file, "Autore     : X\r\nData       : 01-01-2026\r\n");
   EXPECT_FALSE(LoadCrossword(editor, file));
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError});
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError(file)});
   EXPECT_EQ(editor.LayoutLines[1], "Autore     : Prova");
   EXPECT_EQ(editor.LayoutLines[5], "C.A.N.E.");
   EXPECT_EQ(editor.GridCols, 4);
@@ -258,7 +259,7 @@ TEST_F(LayoutFileTest, ABadDefinitionRecordStopsTheReadingThere) {
     ClearDefinitions(editor);
     WriteBytes(file, LayoutFile("03x03", {grid, grid, grid, "  1  11-prima", record, "  2  12-dopo"}));
     EXPECT_FALSE(LoadCrossword(editor, file)) << record;
-    EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError}) << record;
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{ReadError(file)}) << record;
     EXPECT_EQ(editor.Definitions(1, 1, Across), "prima") << record;
     EXPECT_EQ(editor.Definitions(2, 1, Down), "") << record;
   }

@@ -117,8 +117,8 @@ TEST_F(GridEditingTest, ASizeChangeAddsWhiteEmptyCellsOrDropsTheLastOnesInOneCom
   }
 }
 
-TEST_F(GridEditingTest, MirroringMovesEveryCellAndEachDefinitionToItsWordsNewStart) {
-  PutGrid(program, {"CANE*", "A**RE", "SOLE*"});
+TEST_F(GridEditingTest, MirroringAPatternMovesEveryCellAndEachDefinitionToItsWordsNewStart) {
+  PutGrid(program, {"....*", ".**..", "....*"});
   program.Definitions(1, 1, Across) = "Fedele amico";
   program.Definitions(1, 1, Down) = "Casa";
   program.Definitions(4, 1, Down) = "Era";
@@ -127,12 +127,13 @@ TEST_F(GridEditingTest, MirroringMovesEveryCellAndEachDefinitionToItsWordsNewSta
   program.Definitions(5, 2, Down) = "non parte da qui";
   program.Modified = false;
 
-  MirrorGrid(program);
+  EXPECT_TRUE(MirrorGrid(program));
 
-  EXPECT_EQ(Rows(), "*ENAC/ER**A/*ELOS/");
+  EXPECT_EQ(Rows(), "*..../..**./*..../");
+  EXPECT_TRUE(port.shown.empty());
   EXPECT_TRUE(program.Modified);
   EXPECT_EQ(counter.commits, 1);
-  // An across word starts where it ended; a down word keeps its letters.
+  // An across word starts where it ended; a down word stays in its column.
   const std::map<std::tuple<int, int, int>, std::string> expected{
       {{2, 1, Across}, "Fedele amico"}, {{5, 1, Down}, "Casa"}, {{2, 1, Down}, "Era"},
       {{1, 2, Across}, "Re"},           {{2, 3, Across}, "Astro"},
@@ -145,11 +146,43 @@ TEST_F(GridEditingTest, MirroringMovesEveryCellAndEachDefinitionToItsWordsNewSta
   EXPECT_EQ(file.find("non parte da qui"), std::string::npos) << file;
 }
 
-TEST_F(GridEditingTest, MirroringTwiceGivesTheCrosswordBack) {
+// Mirrored letters would read backwards across: asked first, then only the
+// pattern is mirrored.
+TEST_F(GridEditingTest, MirroringAGridWithLettersAsksAndMirrorsOnlyTheBlackCells) {
+  const struct {
+    MessageAnswer answer;
+    const char* rows;
+    bool mirrored;
+  } cases[] = {
+      {MessageAnswer::Cancel, "CANE*/A**RE/SOLE*/", false},
+      {MessageAnswer::Ok, "*..../..**./*..../", true},
+  };
+  for (const auto& c : cases) {
+    PutGrid(program, {"CANE*", "A**RE", "SOLE*"});
+    program.Definitions(1, 1, Across) = "Fedele amico";
+    program.Modified = false;
+    port.shown.clear();
+    counter.commits = 0;
+    port.answers = {c.answer};
+
+    EXPECT_EQ(MirrorGrid(program), c.mirrored) << c.rows;
+
+    ASSERT_EQ(port.shown.size(), 1u) << c.rows;
+    EXPECT_EQ(port.shown[0].title, "Capovolgi griglia");
+    EXPECT_EQ(port.shown[0].defaultButton, MessageAnswer::Cancel);
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(program.Modified, c.mirrored) << c.rows;
+    EXPECT_EQ(counter.commits, c.mirrored ? 1 : 0) << c.rows;
+    EXPECT_EQ(program.Definitions(1, 1, Across).empty() && program.Definitions(2, 1, Across).empty(), c.mirrored)
+        << c.rows;
+  }
+}
+
+TEST_F(GridEditingTest, MirroringAPatternTwiceGivesTheCrosswordBack) {
   const char* grids[][4] = {
-      {"CANE*", "A**RE", "SOLE*", nullptr},
-      {"*AB", "CDE", "F*G", nullptr},
-      {"ABCD", "*EF*", "GHIL", "M*NO"},
+      {"....*", ".**..", "....*", nullptr},
+      {"*..", "...", ".*.", nullptr},
+      {"....", "*..*", "....", ".*.."},
   };
   for (const auto& rows : grids) {
     std::vector<std::string_view> grid;

@@ -296,7 +296,8 @@ TEST_F(UndoHistoryTest, AScratchCopyThatCannotBeWrittenIsToldAndUndoesNothing) {
   MakeCellBlack(program, 1, 1);
   program.ScratchFile = dir / "gone" / "_travo_.tmp";
   EXPECT_FALSE(history.Undo());
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di scrittura del file!"});
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"Errore di scrittura del file!\n" +
+                                                   program.ScratchFile.string() + "\nLa cartella non esiste."});
   EXPECT_EQ(program.LayoutLines[5], "**......");
   EXPECT_TRUE(history.CanUndo());
 }
