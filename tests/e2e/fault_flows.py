@@ -237,6 +237,54 @@ class EndedFromOutside(Faults):
         editor.end_with(signal.SIGTERM)
         self.assertEqual(glob.glob(os.path.join(recovery, "*")), [])
 
+    def test_changed_work_survives_sigkill_and_comes_back_at_the_next_start(self):
+        env, recovery = self.data_env()
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start_with(QUADRIVO, env)
+        self.open_with_dialog(editor, path)
+        self.wait_opened(editor, path)
+        self.add_column(editor, "5x3")
+        copies = os.path.join(recovery, "quadrivo-*.tvg")
+        kept = desk.wait_for("the recovery copy", lambda: glob.glob(copies) and
+                             b"Dimensioni : 05x03" in read(glob.glob(copies)[0]))
+        # Another start while the editor runs leaves its copy alone.
+        other = self.start_with(QUADRIVO, env)
+        other.end_with(signal.SIGTERM)
+        self.assertEqual(other.messages(), [])
+        editor.end_with(signal.SIGKILL)
+        self.assertEqual(read(path), CANE)
+
+        again = desk.Program(self.desktop(), QUADRIVO, (), workdir=self.work, env=env)
+        self.programs.append(again)
+        box = self.box(again, 1)
+        self.assertTrue(again.messages()[0].startswith(RESTORE), again.messages())
+        self.desktop().key("Return")  # Sì
+        again.gone(box)
+        again.focused(again.main)
+        desk.wait_for("the kept crossword", lambda: any(t.endswith(path) and "5x3" in t
+                                                        for t in again.windows().values()))
+        self.assertEqual(glob.glob(os.path.join(recovery, "*")), [], "offered once")
+        self.assertTrue(kept)
+
+    def test_a_saved_crossword_is_not_kept(self):
+        env, recovery = self.data_env()
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        solver = self.start_with(DIPANERO, env)
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        self.wait_opened(solver, path)
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
+        self.desktop().type("cane")
+        desk.wait_for("the answers in the scratch copy",
+                      lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))
+        self.desktop().key("ctrl+s")
+        desk.wait_for("the save", lambda: stored_row("CCAANNEE") in read(path))
+        solver.end_with(signal.SIGTERM)
+        self.assertEqual(glob.glob(os.path.join(recovery, "*")), [])
 
 if __name__ == "__main__":
     unittest.main()
