@@ -55,8 +55,11 @@ bool DecodeGridLine(std::string_view stored, std::string& grid) {
 }
 
 // Lines of a layout file, where one 0x1A byte at the very end (the old DOS
-// end-of-file mark) is not content: it is dropped from the last line, and a
-// last line that held only the mark is no line at all.
+// end-of-file mark) is not content: a last line that holds only the mark is
+// no line at all, and a mark right after the last byte of a last line with
+// no line end is dropped. A mark that ends a line with something before it
+// and a line end after it is that line's content (a definition may end
+// with it), kept from one save to the next.
 class LayoutLineReader {
  public:
   explicit LayoutLineReader(std::istream& in) : reader_(in) { haveNext_ = reader_.Next(next_); }
@@ -66,8 +69,10 @@ class LayoutLineReader {
       return false;
     }
     line = std::move(next_);
+    const bool ended = reader_.LineEnded();
     haveNext_ = reader_.Next(next_);
-    if (!haveNext_ && !reader_.Failed() && !line.empty() && line.back() == EndOfFileMark) {
+    if (!haveNext_ && !reader_.Failed() && !line.empty() && line.back() == EndOfFileMark &&
+        (line.size() == 1 || !ended)) {
       line.pop_back();
       return !line.empty();
     }
