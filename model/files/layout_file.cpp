@@ -8,6 +8,7 @@
 
 #include "model/base/decimal.h"
 #include "model/files/atomic_file.h"
+#include "model/files/damaged_answers.h"
 #include "model/files/disk_stamp.h"
 #include "model/files/line_reader.h"
 
@@ -175,7 +176,12 @@ LoadOutcome ReadCrossword(Program& program, const fs::path& path) {
   if (!ok) {
     ReportReadError(program);
   }
-  return ok ? LoadOutcome::Clean : LoadOutcome::Damaged;
+  // Answers only the solver shows; one message for a file, the general one first.
+  const int damagedAnswers = program.Kind == ProgramKind::Solver ? EmptyDamagedAnswers(program) : 0;
+  if (ok && damagedAnswers > 0) {
+    program.Messages.Tell(DamagedAnswersText(path.string(), damagedAnswers));
+  }
+  return ok && damagedAnswers == 0 ? LoadOutcome::Clean : LoadOutcome::Damaged;
 }
 
 std::string DefinitionRecord(int col, int row, int dir, const std::string& text) {

@@ -136,6 +136,23 @@ class UnreadableFile(Faults):
         self.assertEqual(read(short), cut, "the file that could not be read is never written")
         self.assertEqual(editor.messages(), [READ_ERROR])
 
+    def test_answers_no_player_typed_are_one_box_and_the_solver_goes_on(self):
+        # A black cell's mark in a white cell used to end the solver.
+        path = os.path.join(self.work, "stella.tvg")
+        write(path, layout(4, 3, ["CxA7N.E.", "A*****R.", "S.O.L.E."]))
+        solver = self.start_with(DIPANERO, {})
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        box = self.box(solver, 1, "Il file %s contiene 3 risposte non valide: "
+                                  "le loro caselle sono rimaste vuote." % path)
+        self.desktop().key("Return")
+        solver.gone(box)
+        self.wait_opened(solver, path)
+        solver.focused(solver.main)
+        desk.wait_for("the emptied answers in the scratch copy", lambda: solver.scratch_file() and
+                      stored_row("C.A.N.E.") + b"\r\n" + stored_row("A.****R.") in read(solver.scratch_file()))
+        self.assertTrue(solver.running())
+        self.assertEqual(len(solver.messages()), 1)
+
 
 class OneBoxAtStart(Faults):
     """A file on the command line that leaves nothing to show ends the
@@ -158,12 +175,6 @@ class OneBoxAtStart(Faults):
         write(path, b"")
         self.ends_after(QUADRIVO, path, READ_ERROR)
         self.ends_after(DIPANERO, path, READ_ERROR)
-
-    def test_a_damaged_grid_in_the_solver_is_one_box(self):
-        path = os.path.join(self.work, "stella.tvg")
-        write(path, layout(4, 3, ["C.A.N.E.", "A*****R.", "S.O.L.E."]))
-        self.ends_after(DIPANERO, path, "Tipo di file non valido: Esecuzione terminata!")
-
 
 class EndedFromOutside(Faults):
     def data_env(self):
