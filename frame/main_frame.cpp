@@ -470,6 +470,7 @@ bool MainFrame::AskSaveIfModified() {
 }
 
 MainFrame::SaveOutcome MainFrame::Save() {
+  BeforeSave();
   SetPointer(platform::PointerDefault);
   if (PreviewShown()) {
     ClosePreview();
@@ -489,6 +490,7 @@ MainFrame::SaveOutcome MainFrame::Save() {
 }
 
 MainFrame::SaveOutcome MainFrame::SaveAs() {
+  BeforeSave();
   if (PreviewShown()) {
     ClosePreview();
   }

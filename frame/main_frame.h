@@ -151,6 +151,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   virtual void OnHandBack() {}
   virtual void OnPreviewClosed() {}
   virtual void OnSaved() {}
+  // Save and Save As are about to write the crossword.
+  virtual void BeforeSave() {}
   // The user's file was just written by Save or Save As.
   virtual void OnFileWritten() {}
   // A grid the drawing could not finish (a solver's damaged file).

@@ -14,8 +14,10 @@
 #include "grid_typing.h"
 #include "grid_typing_texts.h"
 #include "model/grid/grid_editing.h"
+#include "model/files/solving_record.h"
 #include "model/history/commit.h"
 #include "model/solving/solving.h"
+#include "model/solving/solving_state.h"
 #include "platform/hint_strip.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
@@ -145,6 +147,7 @@ void Form1::OnCommandLineFileOpened() {
   program_.ToolMode = crossword::ToolMode::Words;
   program_.StartTime = clock_();
   StartNewGame();
+  TakeUpSavedGame();
 }
 
 void Form1::OnImported() {
@@ -159,6 +162,7 @@ void Form1::OnHandBack() {
   // The open dialog starts the clock of every crossword it opens.
   if (program_.StartTime != gameStart_) {
     StartNewGame();
+    TakeUpSavedGame();
   }
   Canvas()->setFocus();
 }
@@ -166,6 +170,22 @@ void Form1::OnHandBack() {
 void Form1::StartNewGame() {
   typing_->NewGame();
   gameStart_ = program_.StartTime;
+}
+
+void Form1::TakeUpSavedGame() {
+  const std::optional<crossword::SolvingState> state = crossword::ParseSolvingState(
+      program_.Definitions(crossword::SolvingRecordCol, crossword::SolvingRecordRow, crossword::Across));
+  if (!state) {
+    return;
+  }
+  program_.StartTime -= state->elapsed;
+  gameStart_ = program_.StartTime;
+  typing_->Marks().TakeUp(program_, state->revealed);
+}
+
+void Form1::BeforeSave() {
+  program_.Definitions(crossword::SolvingRecordCol, crossword::SolvingRecordRow, crossword::Across) =
+      crossword::FormatSolvingState({solveClock_->Elapsed(), typing_->Marks().Revealed(program_)});
 }
 
 void Form1::RedrawGrid() {

@@ -55,6 +55,8 @@ class Form1 : public frame::MainFrame {
   void OnHandBack() override;
   void OnPreviewClosed() override;
   void OnSaved() override;
+  // The time played and the reveals go into the file with the answers.
+  void BeforeSave() override;
   // A damaged file ends the program.
   void OnGridNotDrawn() override;
   bool AsksToSaveAtExit() const override { return false; }
@@ -64,6 +66,9 @@ class Form1 : public frame::MainFrame {
   void BuildCommands();
   // Another crossword or a reset: marks, revealed letters and the selection go.
   void StartNewGame();
+  // An opened file that kept its game: the clock goes on from the time
+  // played, and its revealed letters are counted and marked again.
+  void TakeUpSavedGame();
 
   Clock clock_;
   GridTyping* typing_ = nullptr;

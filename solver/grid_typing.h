@@ -56,6 +56,8 @@ class GridTyping : public QObject {
   // "Rivela lettera": the crossword's letter in the current cell, committed.
   void RevealLetter();
   int RevealedCount() const { return marks_.RevealedCount(); }
+  // What a save keeps of the reveals, and what an opened game takes up.
+  crossword::AnswerMarks& Marks() { return marks_; }
 
   // A new game (another crossword, or the answers reset): no marks, no
   // revealed letters, nothing selected.

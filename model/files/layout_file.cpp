@@ -11,6 +11,7 @@
 #include "model/files/damaged_answers.h"
 #include "model/files/disk_stamp.h"
 #include "model/files/line_reader.h"
+#include "model/files/solving_record.h"
 
 namespace crossword {
 namespace {
@@ -223,6 +224,7 @@ bool SaveCrossword(Program& program, const fs::path& path) {
       }
     }
   }
+  content += SolvingRecordLine(program);
   if (!WriteFileAtomically(path, content)) {
     program.Messages.Tell(WriteErrorText);
     return false;

@@ -14,6 +14,8 @@
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "main_window.h"
+#include "model/files/layout_file.h"
+#include "model/grid/word_slots.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "solver/form1.h"
@@ -402,6 +404,53 @@ TEST_F(GridTypingTest, ACrosswordOpenedDuringAPauseCountsFromItsOpening) {
   EXPECT_EQ(clock.Elapsed(), 0s);
   now += 5s;
   EXPECT_EQ(clock.Elapsed(), 5s);
+}
+
+TEST_F(GridTypingTest, TheTimePlayedAndTheRevealedLettersComeBackWithTheSavedFile) {
+  window->TimeShown().Resume();
+  Click(1, 1);
+  window->RevealLetter();
+  Click(4, 2);
+  window->RevealLetter();
+  Type("x");  // over the revealed L: still counted, no longer marked
+  now += 95s;
+  window->Save();
+  const std::string saved = ReadBytes(file);
+  EXPECT_NE(saved.find(" 25 151-#dipanero tempo=95 rivelate=1.1+,4.2\r\n"), std::string::npos) << saved;
+
+  FakeMessagePort againPort;
+  Program again{ProgramKind::Solver, againPort};
+  TempDir againScratch;
+  again.ScratchFile = againScratch / "_travo_.tmp";
+  now += 1h;
+  auto reopened = crossword::testing::StartWindow<Form1>(again, dir.path(), file, [this] { return now; });
+  reopened->Activate();
+  reopened->TimeShown().Resume();
+  EXPECT_EQ(reopened->TimeShown().Elapsed(), 95s);
+  now += 5s;
+  EXPECT_EQ(reopened->TimeShown().Elapsed(), 100s);
+  EXPECT_EQ(reopened->Typing().RevealedCount(), 2);
+  EXPECT_EQ(reopened->Typing().Marks().RevealedShown(again),
+            (std::vector<crossword::CellPosition>{{1, 1}}));
+  EXPECT_TRUE(againPort.shown.empty());
+}
+
+// The record is one more definition to every reader, shown nowhere; the
+// editor leaves it out with the player's letters.
+TEST_F(GridTypingTest, TheKeptGameLeavesTheFileReadableAndTheEditorDropsIt) {
+  window->TimeShown().Resume();
+  Click(1, 1);
+  window->RevealLetter();
+  window->Save();
+  FakeMessagePort editorPort;
+  Program editor{ProgramKind::Editor, editorPort};
+  ASSERT_TRUE(crossword::LoadCrossword(editor, file));
+  EXPECT_TRUE(editorPort.shown.empty());
+  crossword::RebuildDerivedArrays(editor);
+  const std::filesystem::path edited = dir / "modificato.tvg";
+  ASSERT_TRUE(crossword::SaveCrossword(editor, edited));
+  EXPECT_EQ(ReadBytes(edited).find("#dipanero"), std::string::npos);
+  EXPECT_NE(ReadBytes(edited).find("  1  11-Abitazione"), std::string::npos);
 }
 
 }  // namespace
