@@ -126,6 +126,19 @@ void Form1::BuildCommands() {
        .caption = grid_typing_texts::RevealLetterItem,
        .shortcuts = "Ctrl+R",
        .run = [this] { RevealLetter(); }},
+      // Held until chosen again: the grid takes nothing meanwhile, so the
+      // time stopped is no time played.
+      {.menu = UtilitiesMenu,
+       .name = "MenuPausa",
+       .caption = grid_typing_texts::PauseItem,
+       .shortcuts = "Pause; F6",
+       .button = {16, 2700, 375, "pausa"},
+       .strip = grid_typing_texts::PauseStrip,
+       .hint = grid_typing_texts::PauseHint,
+       .needsCrossword = true,
+       .preview = frame::InPreview::Hidden,
+       .checkable = true,
+       .run = [this] { HoldClock(!solveClock_->Held()); }},
       {.menu = UtilitiesMenu, .name = "Meno5"},
       FontCommand(UtilitiesMenu),
       {.menu = HelpMenu, .name = "MenuAiuto", .caption = "&Aiuto", .shortcuts = "F1", .run = [this] { Help(); }},
@@ -167,7 +180,20 @@ void Form1::OnHandBack() {
   Canvas()->setFocus();
 }
 
+void Form1::HoldClock(bool held) {
+  solveClock_->Hold(held);
+  typing_->Hold(held);
+  Action("MenuPausa")->setChecked(held);
+  Button(16)->setCheckable(true);
+  Button(16)->setChecked(held);
+  RedrawGrid();
+  Canvas()->setFocus();
+}
+
 void Form1::StartNewGame() {
+  if (solveClock_->Held()) {
+    HoldClock(false);
+  }
   typing_->NewGame();
   gameStart_ = program_.StartTime;
 }
@@ -238,7 +264,7 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
 
 void Form1::GridDoubleClick(int x, int y) {
   const auto cell = crossword::CellAtPoint(program_, x, y);
-  if (!cell || program_.ToolMode != crossword::ToolMode::Words) {
+  if (!cell || program_.ToolMode != crossword::ToolMode::Words || solveClock_->Held()) {
     return;
   }
   HideHint();

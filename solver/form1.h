@@ -23,6 +23,8 @@ class Form1 : public frame::MainFrame {
   Form1(crossword::Program& program, StartOptions options, Clock clock = &std::chrono::steady_clock::now);
 
   void Help();
+  // "Pausa": the clock held (or let go again) and the grid closed to input.
+  void HoldClock(bool held);
   void CheckSolution();
   void ResetAnswers();
   // "Controlla parola", "Controlla lettera", "Rivela lettera" on the word

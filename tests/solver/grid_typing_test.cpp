@@ -18,6 +18,7 @@
 #include "model/grid/word_slots.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
+#include "platform/three_d_controls.h"
 #include "solver/form1.h"
 #include "solver/solve_clock.h"
 #include "temp_dir.h"
@@ -404,6 +405,36 @@ TEST_F(GridTypingTest, ACrosswordOpenedDuringAPauseCountsFromItsOpening) {
   EXPECT_EQ(clock.Elapsed(), 0s);
   now += 5s;
   EXPECT_EQ(clock.Elapsed(), 5s);
+}
+
+// "Pausa" stops the clock until chosen again, however the program is
+// activated meanwhile; the grid takes no letter while the time stands.
+TEST_F(GridTypingTest, PausaHoldsTheClockAndTheGridUntilChosenAgain) {
+  SolveClock& clock = window->TimeShown();
+  clock.Resume();
+  Click(1, 1);
+  now += 10s;
+  QAction* pause = window->Action("MenuPausa");
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->text(), "&Pausa");
+  EXPECT_TRUE(window->Button(16)->isVisible());
+  pause->trigger();
+  EXPECT_TRUE(clock.Held());
+  EXPECT_TRUE(pause->isChecked());
+  EXPECT_TRUE(window->Button(16)->isChecked());
+  now += 100s;
+  clock.Resume();  // the program activated again
+  clock.Tick();
+  EXPECT_EQ(clock.Label()->text(), "Tempo 00:10 (in pausa)");
+  Type("c");
+  EXPECT_EQ(Answers(1), "....");
+  window->Button(16)->click();
+  EXPECT_FALSE(clock.Held());
+  EXPECT_FALSE(pause->isChecked());
+  now += 5s;
+  EXPECT_EQ(clock.Elapsed(), 15s);
+  Type("c");
+  EXPECT_EQ(Answers(1), "C...");
 }
 
 TEST_F(GridTypingTest, TheTimePlayedAndTheRevealedLettersComeBackWithTheSavedFile) {
