@@ -197,6 +197,11 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   // offered once, at the first activation (platform/unsaved_crosswords.h).
   void OfferUnsavedCrosswords();
   bool unsavedOffered_ = false;
+  // The File menu's recent crosswords (frame/recent_files.cpp): its row, the
+  // crossword shown put first at each activation, and opening one of them.
+  Command RecentFilesCommand();
+  void NoteRecentFile();
+  void OpenRecentFile(const QString& file);
 
   platform::PersistentCanvas* canvas_ = nullptr;
   platform::HintStrip* strip_ = nullptr;
