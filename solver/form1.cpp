@@ -14,6 +14,7 @@
 #include "grid_typing.h"
 #include "grid_typing_texts.h"
 #include "model/grid/grid_editing.h"
+#include "model/files/layout_file.h"
 #include "model/files/solving_record.h"
 #include "model/history/commit.h"
 #include "model/solving/solving.h"
@@ -221,6 +222,12 @@ void Form1::RedrawGrid() {
 
 void Form1::OnPreviewClosed() { program_.ToolMode = crossword::ToolMode::Words; }
 void Form1::OnSaved() { program_.ToolMode = crossword::ToolMode::Words; }
+
+void Form1::OnFileWritten() {
+  // The working copy holds what the file now holds, the game's record too,
+  // so that a kept copy of it is told apart from the file by its changes only.
+  crossword::SaveCrossword(program_, program_.ScratchFile);
+}
 
 void Form1::OnGridNotDrawn() {
   // The scratch copy is left for whoever looks into the damage.

@@ -57,6 +57,7 @@ class Form1 : public frame::MainFrame {
   void OnHandBack() override;
   void OnPreviewClosed() override;
   void OnSaved() override;
+  void OnFileWritten() override;
   // The time played and the reveals go into the file with the answers.
   void BeforeSave() override;
   // A damaged file ends the program.
