@@ -34,7 +34,10 @@ void UnsavedCopy::Check() {
   }
 }
 
-bool UnsavedCopy::Update() { return program_.Modified ? Keep() : (Drop(), false); }
+bool UnsavedCopy::Update() {
+  notKept_.clear();
+  return program_.Modified ? Keep() : (Drop(), false);
+}
 
 bool UnsavedCopy::Keep() {
   QFile scratch(QString::fromStdString(program_.ScratchFile.string()));
@@ -45,9 +48,15 @@ bool UnsavedCopy::Keep() {
   if (!kept_.isEmpty() && now == kept_) {
     return true;
   }
+  // What could not be kept a check ago, or needed no copy, is tried again
+  // only once it changes.
+  if (kept_.isEmpty() && now == notKept_) {
+    return false;
+  }
   if (base_.isEmpty()) {
     base_ = NewUnsavedCrosswordBase(programName_);
     if (base_.isEmpty()) {
+      notKept_ = now;
       return false;
     }
     liveFd_ = ::open((base_ + ".vivo").toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -59,6 +68,7 @@ bool UnsavedCopy::Keep() {
     // The file holds the same, or the folder took nothing: no copy, and a
     // later one starts afresh.
     Drop();
+    notKept_ = now;
     return false;
   }
   kept_ = now;

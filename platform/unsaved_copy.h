@@ -49,6 +49,7 @@ class UnsavedCopy : public QObject {
   QString base_;
   int liveFd_ = -1;
   QByteArray kept_;
+  QByteArray notKept_;
   QElapsedTimer sinceKept_;
   QTimer* timer_ = nullptr;
 };
