@@ -278,6 +278,34 @@ class EndedFromOutside(Faults):
         self.assertEqual(glob.glob(os.path.join(recovery, "*")), [], "offered once")
         self.assertTrue(kept)
 
+    def test_the_solver_keeps_the_answers_typed_through_a_sigkill(self):
+        env, recovery = self.data_env()
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        solver = self.start_with(DIPANERO, env)
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        self.wait_opened(solver, path)
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
+        self.desktop().type("cane")
+        copies = os.path.join(recovery, "dipanero-*.tvg")
+        desk.wait_for("the recovery copy", lambda: glob.glob(copies) and
+                      stored_row("CCAANNEE") in read(glob.glob(copies)[0]))
+        solver.end_with(signal.SIGKILL)
+
+        again = desk.Program(self.desktop(), DIPANERO, (), workdir=self.work, env=env)
+        self.programs.append(again)
+        again.main = again.window("Dipanero ", timeout=desk.START_TIMEOUT)
+        box = self.box(again, 1)
+        self.assertTrue(again.messages()[0].startswith(RESTORE), again.messages())
+        self.desktop().key("Return")
+        again.gone(box)
+        again.focused(again.main)
+        desk.wait_for("the kept answers", lambda: again.scratch_file() and
+                      stored_row("CCAANNEE") in read(again.scratch_file()))
+
     def test_a_saved_crossword_is_not_kept(self):
         env, recovery = self.data_env()
         path = os.path.join(self.work, "cane.tvg")
