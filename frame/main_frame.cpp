@@ -233,6 +233,7 @@ CommandTable MainFrame::FileCommands(const SharedButtons& buttons) {
        .needsCrossword = true,
        .run = closingPreview(&MainFrame::PrintCrossword),
        .click = [this] { PrintCrossword(); }},
+      RecentFilesCommand(),
       {.menu = FileMenu, .name = "MenuMeno2"},
       {.menu = FileMenu, .name = "MenuEsci", .caption = "&Esci", .shortcuts = "Ctrl+F4", .run = [this] { close(); }},
       {.caption = "Chiudi",
@@ -392,6 +393,7 @@ void MainFrame::Activate() {
     OpenCommandLineFile();
   }
   RefreshCommandState();
+  NoteRecentFile();
   // Coming back to the window (after a message, from another program) must
   // not take the page away.
   if (PreviewShown()) {
@@ -470,6 +472,7 @@ bool MainFrame::AskSaveIfModified() {
 }
 
 MainFrame::SaveOutcome MainFrame::Save() {
+  BeforeSave();
   SetPointer(platform::PointerDefault);
   if (PreviewShown()) {
     ClosePreview();
@@ -491,6 +494,7 @@ MainFrame::SaveOutcome MainFrame::Save() {
 }
 
 MainFrame::SaveOutcome MainFrame::SaveAs() {
+  BeforeSave();
   if (PreviewShown()) {
     ClosePreview();
   }

@@ -151,6 +151,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   virtual void OnHandBack() {}
   virtual void OnPreviewClosed() {}
   virtual void OnSaved() {}
+  // Save and Save As are about to write the crossword.
+  virtual void BeforeSave() {}
   // The user's file was just written by Save or Save As.
   virtual void OnFileWritten() {}
   // A grid the drawing could not finish (a solver's damaged file).
@@ -195,6 +197,11 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   // offered once, at the first activation (platform/unsaved_crosswords.h).
   void OfferUnsavedCrosswords();
   bool unsavedOffered_ = false;
+  // The File menu's recent crosswords (frame/recent_files.cpp): its row, the
+  // crossword shown put first at each activation, and opening one of them.
+  Command RecentFilesCommand();
+  void NoteRecentFile();
+  void OpenRecentFile(const QString& file);
 
   platform::PersistentCanvas* canvas_ = nullptr;
   platform::HintStrip* strip_ = nullptr;

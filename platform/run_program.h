@@ -12,6 +12,7 @@
 #include "qt_message_port.h"
 #include "qt_translations.h"
 #include "scratch_folders.h"
+#include "unsaved_copy.h"
 #include "unsaved_crosswords.h"
 #include "vocabulary_menu.h"
 
@@ -47,10 +48,12 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
   program.ScratchFile = scratchDirectory.filePath("_travo_.tmp").toStdString();
 
   Window window(program, std::move(options));
-  // Ended from outside, the program goes without questions; a changed
-  // crossword is kept, to be offered at the next start.
-  EndOnTerminationSignals([&scratchDirectory, &program, name](int) {
-    KeepUnsavedCrossword(program, name.toLower());
+  // Changed work outlives a kill or a power cut; ended from outside, the
+  // program goes without questions and keeps it as it stands, to be offered
+  // at the next start.
+  UnsavedCopy unsavedCopy(program, name.toLower());
+  EndOnTerminationSignals([&scratchDirectory, &unsavedCopy](int) {
+    unsavedCopy.Update();
     scratchDirectory.remove();
     std::_Exit(EXIT_SUCCESS);
   });
@@ -62,6 +65,7 @@ int RunProgram(int argc, char* argv[], const QString& name, crossword::ProgramKi
   window.activateWindow();
   // Without a window manager no activation event may come: run it once here.
   window.Activate();
+  WarnWithoutRecoveryFolder(messages);
   return QApplication::exec();
 }
 

@@ -14,8 +14,11 @@
 #include "grid_typing.h"
 #include "grid_typing_texts.h"
 #include "model/grid/grid_editing.h"
+#include "model/files/layout_file.h"
+#include "model/files/solving_record.h"
 #include "model/history/commit.h"
 #include "model/solving/solving.h"
+#include "model/solving/solving_state.h"
 #include "platform/hint_strip.h"
 #include "platform/persistent_canvas.h"
 #include "platform/screen_pointer.h"
@@ -124,6 +127,19 @@ void Form1::BuildCommands() {
        .caption = grid_typing_texts::RevealLetterItem,
        .shortcuts = "Ctrl+R",
        .run = [this] { RevealLetter(); }},
+      // Held until chosen again: the grid takes nothing meanwhile, so the
+      // time stopped is no time played.
+      {.menu = UtilitiesMenu,
+       .name = "MenuPausa",
+       .caption = grid_typing_texts::PauseItem,
+       .shortcuts = "Pause; F6",
+       .button = {16, 2700, 375, "pausa"},
+       .strip = grid_typing_texts::PauseStrip,
+       .hint = grid_typing_texts::PauseHint,
+       .needsCrossword = true,
+       .preview = frame::InPreview::Hidden,
+       .checkable = true,
+       .run = [this] { HoldClock(!solveClock_->Held()); }},
       {.menu = UtilitiesMenu, .name = "Meno5"},
       FontCommand(UtilitiesMenu),
       {.menu = HelpMenu, .name = "MenuAiuto", .caption = "&Aiuto", .shortcuts = "F1", .run = [this] { Help(); }},
@@ -145,6 +161,7 @@ void Form1::OnCommandLineFileOpened() {
   program_.ToolMode = crossword::ToolMode::Words;
   program_.StartTime = clock_();
   StartNewGame();
+  TakeUpSavedGame();
 }
 
 void Form1::OnImported() {
@@ -159,13 +176,43 @@ void Form1::OnHandBack() {
   // The open dialog starts the clock of every crossword it opens.
   if (program_.StartTime != gameStart_) {
     StartNewGame();
+    TakeUpSavedGame();
   }
   Canvas()->setFocus();
 }
 
+void Form1::HoldClock(bool held) {
+  solveClock_->Hold(held);
+  typing_->Hold(held);
+  Action("MenuPausa")->setChecked(held);
+  Button(16)->setCheckable(true);
+  Button(16)->setChecked(held);
+  RedrawGrid();
+  Canvas()->setFocus();
+}
+
 void Form1::StartNewGame() {
+  if (solveClock_->Held()) {
+    HoldClock(false);
+  }
   typing_->NewGame();
   gameStart_ = program_.StartTime;
+}
+
+void Form1::TakeUpSavedGame() {
+  const std::optional<crossword::SolvingState> state = crossword::ParseSolvingState(
+      program_.Definitions(crossword::SolvingRecordCol, crossword::SolvingRecordRow, crossword::Across));
+  if (!state) {
+    return;
+  }
+  program_.StartTime -= state->elapsed;
+  gameStart_ = program_.StartTime;
+  typing_->Marks().TakeUp(program_, state->revealed);
+}
+
+void Form1::BeforeSave() {
+  program_.Definitions(crossword::SolvingRecordCol, crossword::SolvingRecordRow, crossword::Across) =
+      crossword::FormatSolvingState({solveClock_->Elapsed(), typing_->Marks().Revealed(program_)});
 }
 
 void Form1::RedrawGrid() {
@@ -175,6 +222,12 @@ void Form1::RedrawGrid() {
 
 void Form1::OnPreviewClosed() { program_.ToolMode = crossword::ToolMode::Words; }
 void Form1::OnSaved() { program_.ToolMode = crossword::ToolMode::Words; }
+
+void Form1::OnFileWritten() {
+  // The working copy holds what the file now holds, the game's record too,
+  // so that a kept copy of it is told apart from the file by its changes only.
+  crossword::SaveCrossword(program_, program_.ScratchFile);
+}
 
 void Form1::OnGridNotDrawn() {
   // The scratch copy is left for whoever looks into the damage.
@@ -218,7 +271,7 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
 
 void Form1::GridDoubleClick(int x, int y) {
   const auto cell = crossword::CellAtPoint(program_, x, y);
-  if (!cell || program_.ToolMode != crossword::ToolMode::Words) {
+  if (!cell || program_.ToolMode != crossword::ToolMode::Words || solveClock_->Held()) {
     return;
   }
   HideHint();

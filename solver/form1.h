@@ -23,6 +23,8 @@ class Form1 : public frame::MainFrame {
   Form1(crossword::Program& program, StartOptions options, Clock clock = &std::chrono::steady_clock::now);
 
   void Help();
+  // "Pausa": the clock held (or let go again) and the grid closed to input.
+  void HoldClock(bool held);
   void CheckSolution();
   void ResetAnswers();
   // "Controlla parola", "Controlla lettera", "Rivela lettera" on the word
@@ -55,6 +57,9 @@ class Form1 : public frame::MainFrame {
   void OnHandBack() override;
   void OnPreviewClosed() override;
   void OnSaved() override;
+  void OnFileWritten() override;
+  // The time played and the reveals go into the file with the answers.
+  void BeforeSave() override;
   // A damaged file ends the program.
   void OnGridNotDrawn() override;
   bool AsksToSaveAtExit() const override { return false; }
@@ -64,6 +69,9 @@ class Form1 : public frame::MainFrame {
   void BuildCommands();
   // Another crossword or a reset: marks, revealed letters and the selection go.
   void StartNewGame();
+  // An opened file that kept its game: the clock goes on from the time
+  // played, and its revealed letters are counted and marked again.
+  void TakeUpSavedGame();
 
   Clock clock_;
   GridTyping* typing_ = nullptr;

@@ -37,7 +37,9 @@ inline constexpr const char* Help =
     "compare nel controllo finale."
     "\r\r"
     "Il tempo di gioco è indicato nella barra in alto e si ferma (in pausa) quando Dipanero non è la "
-    "finestra attiva.";
+    "finestra attiva, oppure con <Pausa> (tasto Pausa o F6) nel menu Utilita' o sulla barra: lo schema "
+    "resta fermo finché non si sceglie di nuovo <Pausa>. Salvando, il tempo e le lettere rivelate "
+    "restano nel file e ripartono alla riapertura.";
 
 inline constexpr const char* ResetTitle = "Azzeramento soluzioni";
 inline constexpr const char* ResetQuestion =

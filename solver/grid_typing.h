@@ -56,6 +56,11 @@ class GridTyping : public QObject {
   // "Rivela lettera": the crossword's letter in the current cell, committed.
   void RevealLetter();
   int RevealedCount() const { return marks_.RevealedCount(); }
+  // What a save keeps of the reveals, and what an opened game takes up.
+  crossword::AnswerMarks& Marks() { return marks_; }
+  // While the player's pause holds the clock, nothing is typed, checked
+  // or revealed.
+  void Hold(bool held) { held_ = held; }
 
   // A new game (another crossword, or the answers reset): no marks, no
   // revealed letters, nothing selected.
@@ -77,13 +82,16 @@ class GridTyping : public QObject {
   void Erase(bool goBack);
   void Commit();
   void Moved();
-  bool Active() const { return program_.ToolMode == crossword::ToolMode::Words && !program_.CurrentFile.empty(); }
+  bool Active() const {
+    return program_.ToolMode == crossword::ToolMode::Words && !program_.CurrentFile.empty() && !held_;
+  }
 
   crossword::Program& program_;
   QWidget& canvas_;
   Hooks hooks_;
   crossword::GridCursor cursor_;
   crossword::AnswerMarks marks_;
+  bool held_ = false;
 };
 
 // The letter a typed text stands for: "a"-"z" and "A"-"Z" in capitals, an

@@ -19,5 +19,8 @@ inline constexpr const char* SomeWrong = " lettere sbagliate ";
 // The clock in the toolbar strip; "in pausa" while the program is not active.
 inline constexpr const char* ClockLabel = "Tempo ";
 inline constexpr const char* ClockPaused = " (in pausa)";
+inline constexpr const char* PauseItem = "&Pausa";
+inline constexpr const char* PauseStrip = " Pausa: ferma il tempo di gioco ";
+inline constexpr const char* PauseHint = " Pausa ";
 
 }  // namespace solver::grid_typing_texts

@@ -46,8 +46,17 @@ void SolveClock::Pause() {
   }
 }
 
+void SolveClock::Hold(bool held) {
+  held_ = held;
+  if (held) {
+    Pause();
+  } else {
+    Resume();
+  }
+}
+
 void SolveClock::Resume() {
-  if (!pausedAt_) {
+  if (!pausedAt_ || held_) {
     return;
   }
   // A crossword opened during the pause started its clock then.

@@ -31,6 +31,10 @@ class SolveClock : public QObject {
   void Pause();
   void Resume();
   bool Paused() const { return pausedAt_.has_value(); }
+  // The player's own pause ("Pausa"): the clock stays stopped, whatever
+  // window is active (Resume does nothing), until it is let go.
+  void Hold(bool held);
+  bool Held() const { return held_; }
   // From StartTime to now, the pause left out.
   std::chrono::seconds Elapsed() const;
   // Brings the label up to date; hidden without a crossword.
@@ -56,6 +60,7 @@ class SolveClock : public QObject {
   QPointer<QLabel> label_;
   QTimer* timer_;
   std::optional<std::chrono::steady_clock::time_point> pausedAt_;
+  bool held_ = false;
 };
 
 }  // namespace solver

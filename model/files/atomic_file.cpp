@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -180,6 +181,38 @@ mode_t DefaultMode() {
   return 0666 & ~mask;
 }
 
+// A journal begun by a program killed before it was whole: the hidden name
+// it was written under, with the old content of a file in it. Its program
+// held it locked from before its first byte, so one that is not locked and
+// not empty is abandoned; an empty one may be a few instructions old.
+void RemoveAbandonedJournalParts(const fs::path& folder) {
+  constexpr auto MayBeStarting = std::chrono::minutes(1);
+  std::error_code error;
+  std::vector<fs::path> parts;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == HiddenJournalPrefix.size() + 6 && name.starts_with(HiddenJournalPrefix) &&
+        entry.is_regular_file(error) && !entry.is_symlink(error)) {
+      parts.push_back(entry.path());
+    }
+  }
+  for (const fs::path& path : parts) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      continue;
+    }
+    struct stat status {};
+    const bool abandoned =
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::getuid() &&
+        (status.st_size > 0 || std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(
+                                                                     status.st_mtime) > MayBeStarting);
+    if (abandoned) {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& target, std::string_view content) {
@@ -292,6 +325,7 @@ std::vector<InterruptedRewrite> FinishInterruptedRewrites() {
   if (folder.empty() || !fs::is_directory(folder, error)) {
     return finished;
   }
+  RemoveAbandonedJournalParts(folder);
   std::vector<fs::path> journals;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     if (entry.path().filename().string().starts_with(JournalPrefix) && entry.is_regular_file(error)) {

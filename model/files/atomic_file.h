@@ -46,7 +46,9 @@ struct InterruptedRewrite {
 // interrupted, and removes its journal. A journal whose program still runs
 // is left alone; one whose file holds the whole new content (the rewrite
 // finished, only the journal was not removed yet) or the old content again
-// is removed without a word. The files put back, or that could not be.
+// is removed without a word, and so is a journal cut short while it was
+// written (its hidden name, no program holding it). The files put back, or
+// that could not be.
 std::vector<InterruptedRewrite> FinishInterruptedRewrites();
 
 // The first step of a rewrite in place on its own: the journal of `file`

@@ -8,8 +8,10 @@
 
 #include "model/base/decimal.h"
 #include "model/files/atomic_file.h"
+#include "model/files/damaged_answers.h"
 #include "model/files/disk_stamp.h"
 #include "model/files/line_reader.h"
+#include "model/files/solving_record.h"
 #include "model/files/write_failure.h"
 
 namespace crossword {
@@ -56,8 +58,11 @@ bool DecodeGridLine(std::string_view stored, std::string& grid) {
 }
 
 // Lines of a layout file, where one 0x1A byte at the very end (the old DOS
-// end-of-file mark) is not content: it is dropped from the last line, and a
-// last line that held only the mark is no line at all.
+// end-of-file mark) is not content: a last line that holds only the mark is
+// no line at all, and a mark right after the last byte of a last line with
+// no line end is dropped. A mark that ends a line with something before it
+// and a line end after it is that line's content (a definition may end
+// with it), kept from one save to the next.
 class LayoutLineReader {
  public:
   explicit LayoutLineReader(std::istream& in) : reader_(in) { haveNext_ = reader_.Next(next_); }
@@ -67,8 +72,10 @@ class LayoutLineReader {
       return false;
     }
     line = std::move(next_);
+    const bool ended = reader_.LineEnded();
     haveNext_ = reader_.Next(next_);
-    if (!haveNext_ && !reader_.Failed() && !line.empty() && line.back() == EndOfFileMark) {
+    if (!haveNext_ && !reader_.Failed() && !line.empty() && line.back() == EndOfFileMark &&
+        (line.size() == 1 || !ended)) {
       line.pop_back();
       return !line.empty();
     }
@@ -184,7 +191,12 @@ LoadOutcome ReadCrossword(Program& program, const fs::path& path, WrongFile wron
   if (!ok) {
     ReportReadError(program, path);
   }
-  return ok ? LoadOutcome::Clean : LoadOutcome::Damaged;
+  // Answers only the solver shows; one message for a file, the general one first.
+  const int damagedAnswers = program.Kind == ProgramKind::Solver ? EmptyDamagedAnswers(program) : 0;
+  if (ok && damagedAnswers > 0) {
+    program.Messages.Tell(DamagedAnswersText(path.string(), damagedAnswers));
+  }
+  return ok && damagedAnswers == 0 ? LoadOutcome::Clean : LoadOutcome::Damaged;
 }
 
 std::string DefinitionRecord(int col, int row, int dir, const std::string& text) {
@@ -226,6 +238,7 @@ bool SaveCrossword(Program& program, const fs::path& path) {
       }
     }
   }
+  content += SolvingRecordLine(program);
   std::error_code cause;
   if (!WriteFileAtomically(path, content, cause)) {
     program.Messages.Tell(WriteErrorMessage(path, cause));

@@ -24,6 +24,9 @@ inline constexpr int CellShift = 5;
 //   the grid is completed with empty white cells, so the model is always a
 //   whole crossword of the size of header line 4 (a file too short to hold
 //   that line leaves the model as it was).
+// In the solver, answers no player could have typed are emptied with a
+// message of their own (model/files/damaged_answers.h): the file counts as
+// damaged, so that its scratch copy is written from the model.
 // True when the file was read without any error.
 bool LoadCrossword(Program& program, const std::filesystem::path& path);
 

@@ -4,6 +4,7 @@ namespace crossword {
 
 bool LineReader::Next(std::string& line) {
   line.clear();
+  lineEnded_ = false;
   std::streambuf* buffer = in_.rdbuf();
   if (buffer == nullptr || !in_.good()) {
     return false;
@@ -25,12 +26,14 @@ bool LineReader::Next(std::string& line) {
     readAny = true;
     char ch = Traits::to_char_type(c);
     if (ch == '\n') {
+      lineEnded_ = true;
       return true;
     }
     if (ch == '\r') {
       if (Traits::eq_int_type(buffer->sgetc(), Traits::to_int_type('\n'))) {
         buffer->sbumpc();
       }
+      lineEnded_ = true;
       return true;
     }
     if (line.size() < maxLineBytes_) {

@@ -21,10 +21,14 @@ class LineReader {
   bool Next(std::string& line);
   // True when the stream reported an error other than its end.
   bool Failed() const { return in_.bad(); }
+  // Whether the line last read had a line end after it (false for a last
+  // line that runs up to the end of the input).
+  bool LineEnded() const { return lineEnded_; }
 
  private:
   std::istream& in_;
   std::size_t maxLineBytes_;
+  bool lineEnded_ = false;
 };
 
 }  // namespace crossword

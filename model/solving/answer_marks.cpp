@@ -1,5 +1,7 @@
 #include "model/solving/answer_marks.h"
 
+#include <algorithm>
+
 #include "model/solving/solving.h"
 
 namespace crossword {
@@ -58,6 +60,30 @@ void AnswerMarks::Clear() {
   wrong_.clear();
   revealedLetters_.clear();
   revealed_.clear();
+}
+
+std::vector<SolvingState::Revealed> AnswerMarks::Revealed(const Program& program) const {
+  const std::vector<CellPosition> shown = RevealedShown(program);
+  std::vector<SolvingState::Revealed> revealed;
+  for (const Key& key : revealed_) {
+    const CellPosition cell{key.first, key.second};
+    revealed.push_back({cell, std::find(shown.begin(), shown.end(), cell) != shown.end()});
+  }
+  return revealed;
+}
+
+void AnswerMarks::TakeUp(const Program& program, const std::vector<SolvingState::Revealed>& revealed) {
+  Clear();
+  for (const SolvingState::Revealed& cell : revealed) {
+    revealed_.insert({cell.cell.col, cell.cell.row});
+    if (!cell.shown || cell.cell.col > program.GridCols || cell.cell.row > program.GridRows) {
+      continue;
+    }
+    const char letter = SolutionLetter(program, cell.cell);
+    if (letter != '*' && letter != '.' && AnswerLetter(program, cell.cell) == letter) {
+      revealedLetters_.insert({{cell.cell.col, cell.cell.row}, letter});
+    }
+  }
 }
 
 }  // namespace crossword

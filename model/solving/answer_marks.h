@@ -6,6 +6,7 @@
 
 #include "model/grid/grid_editing.h"
 #include "model/grid/program.h"
+#include "model/solving/solving_state.h"
 
 namespace crossword {
 
@@ -35,6 +36,14 @@ class AnswerMarks {
 
   // A new game: the answers were emptied or another crossword came in.
   void Clear();
+
+  // Every cell revealed so far, in order, each with whether it still holds
+  // the letter shown: what a save keeps of the reveals.
+  std::vector<SolvingState::Revealed> Revealed(const Program& program) const;
+  // A game taken up again from such a list: every cell is counted as
+  // revealed once more, and those shown are marked again while they hold
+  // the crossword's letter. The marks before go.
+  void TakeUp(const Program& program, const std::vector<SolvingState::Revealed>& revealed);
 
  private:
   using Key = std::pair<int, int>;

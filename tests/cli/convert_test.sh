@@ -40,6 +40,17 @@ for input in cut.ipuz cut.puz missing.ipuz; do
   [[ -s "$work/err" ]] || fail "$input: no message"
   [[ $(cat "$work/keep.tvg") == vecchio ]] || fail "$input: output touched"
 done
+# Answers no player typed (a lower-case letter, a digit, 0xFF, a black
+# cell's mark in a white cell) are damage: named, not dropped in silence.
+for answer in x 7 $'\xff' '*'; do
+  printf 'Autore     : Prova\r\nData       : 01-02-2026\r\nTipo       : Crociate Normale\r\nDimensioni : 03x03\r\nH%sF.Y.\r\nF./*/*\r\nS.T.S.\r\n' \
+    "$answer" >"$work/answers.tvg"
+  if "$CRUCIVERBA" converti "$work/answers.tvg" "$work/answers.ipuz" 2>"$work/err"; then
+    fail "answer '$answer' taken"
+  fi
+  grep -q 'risposta non valida' "$work/err" || fail "answer '$answer': no message"
+  [[ ! -e "$work/answers.ipuz" ]] || fail "answer '$answer': output written"
+done
 if "$CRUCIVERBA" converti "$work/primo.ipuz" "$work/out.doc" 2>"$work/err"; then fail "doc accepted"; fi
 grep -q 'Formato di file non riconosciuto' "$work/err" || fail "no message for an unknown extension"
 [[ ! -e "$work/out.doc" ]] || fail "out.doc written"

@@ -160,6 +160,23 @@ class UnreadableFile(Faults):
             self.assertTrue(any(t.endswith(path) for t in titles), titles)
             self.assertEqual(program.messages(), ["Formato del file non valido! " + wrong])
 
+    def test_answers_no_player_typed_are_one_box_and_the_solver_goes_on(self):
+        # A black cell's mark in a white cell used to end the solver.
+        path = os.path.join(self.work, "stella.tvg")
+        write(path, layout(4, 3, ["CxA7N.E.", "A*****R.", "S.O.L.E."]))
+        solver = self.start_with(DIPANERO, {})
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        box = self.box(solver, 1, "Il file %s contiene 3 risposte non valide: "
+                                  "le loro caselle sono rimaste vuote." % path)
+        self.desktop().key("Return")
+        solver.gone(box)
+        self.wait_opened(solver, path)
+        solver.focused(solver.main)
+        desk.wait_for("the emptied answers in the scratch copy", lambda: solver.scratch_file() and
+                      stored_row("C.A.N.E.") + b"\r\n" + stored_row("A.****R.") in read(solver.scratch_file()))
+        self.assertTrue(solver.running())
+        self.assertEqual(len(solver.messages()), 1)
+
 
 class OneBoxAtStart(Faults):
     """A file on the command line that leaves nothing to show ends the
@@ -182,12 +199,6 @@ class OneBoxAtStart(Faults):
         write(path, b"")
         self.ends_after(QUADRIVO, path, read_error(path))
         self.ends_after(DIPANERO, path, read_error(path))
-
-    def test_a_damaged_grid_in_the_solver_is_one_box(self):
-        path = os.path.join(self.work, "stella.tvg")
-        write(path, layout(4, 3, ["C.A.N.E.", "A*****R.", "S.O.L.E."]))
-        self.ends_after(DIPANERO, path, "Tipo di file non valido: Esecuzione terminata!")
-
 
 class EndedFromOutside(Faults):
     def data_env(self):
@@ -261,6 +272,82 @@ class EndedFromOutside(Faults):
         editor.end_with(signal.SIGTERM)
         self.assertEqual(glob.glob(os.path.join(recovery, "*")), [])
 
+    def test_changed_work_survives_sigkill_and_comes_back_at_the_next_start(self):
+        env, recovery = self.data_env()
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start_with(QUADRIVO, env)
+        self.open_with_dialog(editor, path)
+        self.wait_opened(editor, path)
+        self.add_column(editor, "5x3")
+        copies = os.path.join(recovery, "quadrivo-*.tvg")
+        kept = desk.wait_for("the recovery copy", lambda: glob.glob(copies) and
+                             b"Dimensioni : 05x03" in read(glob.glob(copies)[0]))
+        # Another start while the editor runs leaves its copy alone.
+        other = self.start_with(QUADRIVO, env)
+        other.end_with(signal.SIGTERM)
+        self.assertEqual(other.messages(), [])
+        editor.end_with(signal.SIGKILL)
+        self.assertEqual(read(path), CANE)
+
+        again = desk.Program(self.desktop(), QUADRIVO, (), workdir=self.work, env=env)
+        self.programs.append(again)
+        box = self.box(again, 1)
+        self.assertTrue(again.messages()[0].startswith(RESTORE), again.messages())
+        self.desktop().key("Return")  # Sì
+        again.gone(box)
+        again.focused(again.main)
+        desk.wait_for("the kept crossword", lambda: any(t.endswith(path) and "5x3" in t
+                                                        for t in again.windows().values()))
+        self.assertEqual(glob.glob(os.path.join(recovery, "*")), [], "offered once")
+        self.assertTrue(kept)
+
+    def test_the_solver_keeps_the_answers_typed_through_a_sigkill(self):
+        env, recovery = self.data_env()
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        solver = self.start_with(DIPANERO, env)
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        self.wait_opened(solver, path)
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
+        self.desktop().type("cane")
+        copies = os.path.join(recovery, "dipanero-*.tvg")
+        desk.wait_for("the recovery copy", lambda: glob.glob(copies) and
+                      stored_row("CCAANNEE") in read(glob.glob(copies)[0]))
+        solver.end_with(signal.SIGKILL)
+
+        again = desk.Program(self.desktop(), DIPANERO, (), workdir=self.work, env=env)
+        self.programs.append(again)
+        again.main = again.window("Dipanero ", timeout=desk.START_TIMEOUT)
+        box = self.box(again, 1)
+        self.assertTrue(again.messages()[0].startswith(RESTORE), again.messages())
+        self.desktop().key("Return")
+        again.gone(box)
+        again.focused(again.main)
+        desk.wait_for("the kept answers", lambda: again.scratch_file() and
+                      stored_row("CCAANNEE") in read(again.scratch_file()))
+
+    def test_a_saved_crossword_is_not_kept(self):
+        env, recovery = self.data_env()
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        solver = self.start_with(DIPANERO, env)
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        self.wait_opened(solver, path)
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
+        self.desktop().type("cane")
+        desk.wait_for("the answers in the scratch copy",
+                      lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))
+        self.desktop().key("ctrl+s")
+        desk.wait_for("the save", lambda: stored_row("CCAANNEE") in read(path))
+        solver.end_with(signal.SIGTERM)
+        self.assertEqual(glob.glob(os.path.join(recovery, "*")), [])
 
 if __name__ == "__main__":
     unittest.main()

@@ -525,8 +525,10 @@ class ExportKeyboard(Flow):
 
     # Entry, as many Up keys from the File menu's first entry, the dialog's
     # title and the file it saves.
-    EXPORTS = [("Esporta PDF...", 4, "Quadrivo - Esporta PDF", "cane.pdf"),
-               ("Esporta ipuz...", 8, "Esporta ipuz", "cane.ipuz")]
+    # Up presses from the end of the File menu: Esci, File recenti (the
+    # crossword opened is there), Stampa, ...
+    EXPORTS = [("Esporta PDF...", 5, "Quadrivo - Esporta PDF", "cane.pdf"),
+               ("Esporta ipuz...", 9, "Esporta ipuz", "cane.ipuz")]
 
     def test_shortcuts_work_after_each_export_dialog(self):
         path = os.path.join(self.work, "cane.tvg")

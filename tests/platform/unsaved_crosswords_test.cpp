@@ -13,6 +13,7 @@
 #include "layout_text.h"
 #include "model/files/atomic_file.h"
 #include "model/files/layout_file.h"
+#include "model/files/recovery_folder.h"
 #include "model/grid/word_slots.h"
 #include "platform/program_start.h"
 #include "temp_dir.h"
@@ -123,6 +124,71 @@ TEST_F(UnsavedCrosswordsTest, ANewCrosswordComesBackWithoutAName) {
   EXPECT_EQ(next.CurrentFile, "NUOVOSCH.TVG");
   EXPECT_FALSE(next.CurrentFileStamp.has_value());
   EXPECT_TRUE(next.Modified);
+}
+
+// Saved since (or never really changed): the file has it all, there is
+// nothing to bring back, whatever ends the lines of the file.
+TEST_F(UnsavedCrosswordsTest, ACopyThatItsFileHoldsIsNeitherKeptNorOffered) {
+  const fs::path file = dir / "cane.tvg";
+  Change(file);
+  ASSERT_TRUE(KeepUnsavedCrossword(killed, "quadrivo"));
+  std::string saved = ReadBytes(killed.ScratchFile);
+  for (std::size_t at = saved.find("\r\n"); at != std::string::npos; at = saved.find("\r\n", at)) {
+    saved.erase(at, 1);
+  }
+  WriteBytes(file, saved);
+  EXPECT_FALSE(KeepUnsavedCrossword(killed, "quadrivo"));
+  nextPort.answers = {MessageAnswer::Yes};
+  EXPECT_FALSE(OfferUnsavedCrosswords(next, "quadrivo"));
+  EXPECT_TRUE(nextPort.Texts().empty()) << "no question";
+  EXPECT_TRUE(next.CurrentFile.empty());
+  EXPECT_TRUE(QDir(QString::fromStdString(crossword::RecoveryFolder().string())).isEmpty());
+}
+
+// A home folder that takes nothing: the start says so once, and changed
+// work goes to the temporary folder, where the next start finds it.
+TEST_F(UnsavedCrosswordsTest, WithoutARecoveryFolderTheTemporaryOneIsUsedAndTheStartSaysWhere) {
+  TempDir temporary;
+  const QByteArray savedTemporary = qgetenv("TMPDIR");
+  const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+  const fs::path notAFolder = dir / "dati";
+  WriteBytes(notAFolder, "un file, non una cartella");
+  qputenv("XDG_DATA_HOME", notAFolder.c_str());
+  qputenv("TMPDIR", temporary.path().c_str());
+  Change(dir / "cane.tvg");
+
+  FakeMessagePort start;
+  EXPECT_TRUE(WarnWithoutRecoveryFolder(start));
+  const std::string fallback = crossword::FallbackRecoveryFolder().string();
+  EXPECT_EQ(start.Texts(), std::vector<std::string>{RecoveryFolderMissingBefore +
+                                                    crossword::RecoveryFolder().string() +
+                                                    RecoveryFolderMissingAfter + RecoveryFolderFallbackBefore +
+                                                    fallback + RecoveryFolderFallbackAfter});
+  EXPECT_EQ(fs::status(fallback).permissions() & fs::perms::all, fs::perms::owner_all);
+  ASSERT_TRUE(KeepUnsavedCrossword(killed, "quadrivo"));
+  ASSERT_EQ(UnsavedCrosswords("quadrivo").size(), 1);
+  EXPECT_TRUE(UnsavedCrosswords("quadrivo")[0].startsWith(QString::fromStdString(fallback)));
+  nextPort.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(OfferUnsavedCrosswords(next, "quadrivo"));
+
+  // A folder under that name that others may enter is not ours to trust.
+  fs::permissions(fallback, fs::perms::all);
+  FakeMessagePort nowhere;
+  EXPECT_TRUE(WarnWithoutRecoveryFolder(nowhere));
+  EXPECT_EQ(nowhere.Texts(), std::vector<std::string>{RecoveryFolderMissingBefore +
+                                                      crossword::RecoveryFolder().string() +
+                                                      RecoveryFolderMissingAfter + RecoveryFolderNone});
+  EXPECT_FALSE(KeepUnsavedCrossword(killed, "quadrivo"));
+  if (hadTemporary) {
+    qputenv("TMPDIR", savedTemporary);
+  } else {
+    qunsetenv("TMPDIR");
+  }
+
+  qputenv("XDG_DATA_HOME", data.path().c_str());
+  FakeMessagePort fine;
+  EXPECT_FALSE(WarnWithoutRecoveryFolder(fine));
+  EXPECT_TRUE(fine.Texts().empty());
 }
 
 // What a save in place killed halfway leaves is put back at the next start.

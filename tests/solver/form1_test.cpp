@@ -12,6 +12,7 @@
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "main_window.h"
+#include "model/files/damaged_answers.h"
 #include "model/files/layout_file.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
@@ -143,12 +144,18 @@ TEST_F(SolverWindowTest, ResetEmptiesEveryAnswerAndRestartsTheClock) {
   EXPECT_EQ(program.StartTime, now);
 }
 
-TEST_F(SolverWindowTest, AStarInTheAnswerOfAWhiteCellEndsTheProgram) {
+// A black cell's mark in a white cell's answer is damage the player did not
+// make: it is told, the cell left empty, and the game goes on.
+TEST_F(SolverWindowTest, AStarInTheAnswerOfAWhiteCellIsEmptiedAndTheSolverGoesOn) {
   std::string damaged = Crossword;
   damaged.replace(damaged.find(StoredRow("O.**....")), 8, StoredRow("O***...."));
   WriteBytes(file, damaged);
-  EXPECT_THROW(Start(file), ProgramEnded);
-  EXPECT_EQ(port.Texts().back(), "Tipo di file non valido: Esecuzione terminata!");
+  ASSERT_NO_THROW(Start(file));
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{crossword::DamagedAnswersText(file.string(), 1)});
+  EXPECT_EQ(program.LayoutLines[6], "O.**....");
+  ShowAtExampleSize();
+  window->RedrawGrid();
+  EXPECT_EQ(port.Texts().size(), 1u) << "drawn without a word";
 }
 
 TEST_F(SolverWindowTest, SavedAnswersComeBackWhenTheFileIsOpenedAgain) {

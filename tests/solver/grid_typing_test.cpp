@@ -14,8 +14,11 @@
 #include "fake_message_port.h"
 #include "layout_text.h"
 #include "main_window.h"
+#include "model/files/layout_file.h"
+#include "model/grid/word_slots.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
+#include "platform/three_d_controls.h"
 #include "solver/form1.h"
 #include "solver/solve_clock.h"
 #include "temp_dir.h"
@@ -402,6 +405,83 @@ TEST_F(GridTypingTest, ACrosswordOpenedDuringAPauseCountsFromItsOpening) {
   EXPECT_EQ(clock.Elapsed(), 0s);
   now += 5s;
   EXPECT_EQ(clock.Elapsed(), 5s);
+}
+
+// "Pausa" stops the clock until chosen again, however the program is
+// activated meanwhile; the grid takes no letter while the time stands.
+TEST_F(GridTypingTest, PausaHoldsTheClockAndTheGridUntilChosenAgain) {
+  SolveClock& clock = window->TimeShown();
+  clock.Resume();
+  Click(1, 1);
+  now += 10s;
+  QAction* pause = window->Action("MenuPausa");
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->text(), "&Pausa");
+  EXPECT_TRUE(window->Button(16)->isVisible());
+  pause->trigger();
+  EXPECT_TRUE(clock.Held());
+  EXPECT_TRUE(pause->isChecked());
+  EXPECT_TRUE(window->Button(16)->isChecked());
+  now += 100s;
+  clock.Resume();  // the program activated again
+  clock.Tick();
+  EXPECT_EQ(clock.Label()->text(), "Tempo 00:10 (in pausa)");
+  Type("c");
+  EXPECT_EQ(Answers(1), "....");
+  window->Button(16)->click();
+  EXPECT_FALSE(clock.Held());
+  EXPECT_FALSE(pause->isChecked());
+  now += 5s;
+  EXPECT_EQ(clock.Elapsed(), 15s);
+  Type("c");
+  EXPECT_EQ(Answers(1), "C...");
+}
+
+TEST_F(GridTypingTest, TheTimePlayedAndTheRevealedLettersComeBackWithTheSavedFile) {
+  window->TimeShown().Resume();
+  Click(1, 1);
+  window->RevealLetter();
+  Click(4, 2);
+  window->RevealLetter();
+  Type("x");  // over the revealed L: still counted, no longer marked
+  now += 95s;
+  window->Save();
+  const std::string saved = ReadBytes(file);
+  EXPECT_NE(saved.find(" 25 151-#dipanero tempo=95 rivelate=1.1+,4.2\r\n"), std::string::npos) << saved;
+
+  FakeMessagePort againPort;
+  Program again{ProgramKind::Solver, againPort};
+  TempDir againScratch;
+  again.ScratchFile = againScratch / "_travo_.tmp";
+  now += 1h;
+  auto reopened = crossword::testing::StartWindow<Form1>(again, dir.path(), file, [this] { return now; });
+  reopened->Activate();
+  reopened->TimeShown().Resume();
+  EXPECT_EQ(reopened->TimeShown().Elapsed(), 95s);
+  now += 5s;
+  EXPECT_EQ(reopened->TimeShown().Elapsed(), 100s);
+  EXPECT_EQ(reopened->Typing().RevealedCount(), 2);
+  EXPECT_EQ(reopened->Typing().Marks().RevealedShown(again),
+            (std::vector<crossword::CellPosition>{{1, 1}}));
+  EXPECT_TRUE(againPort.shown.empty());
+}
+
+// The record is one more definition to every reader, shown nowhere; the
+// editor leaves it out with the player's letters.
+TEST_F(GridTypingTest, TheKeptGameLeavesTheFileReadableAndTheEditorDropsIt) {
+  window->TimeShown().Resume();
+  Click(1, 1);
+  window->RevealLetter();
+  window->Save();
+  FakeMessagePort editorPort;
+  Program editor{ProgramKind::Editor, editorPort};
+  ASSERT_TRUE(crossword::LoadCrossword(editor, file));
+  EXPECT_TRUE(editorPort.shown.empty());
+  crossword::RebuildDerivedArrays(editor);
+  const std::filesystem::path edited = dir / "modificato.tvg";
+  ASSERT_TRUE(crossword::SaveCrossword(editor, edited));
+  EXPECT_EQ(ReadBytes(edited).find("#dipanero"), std::string::npos);
+  EXPECT_NE(ReadBytes(edited).find("  1  11-Abitazione"), std::string::npos);
 }
 
 }  // namespace

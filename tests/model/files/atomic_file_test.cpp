@@ -290,6 +290,39 @@ TEST_F(InterruptedRewriteTest, AFileThatCannotBePutBackKeepsItsJournal) {
   EXPECT_NE(ReadBytes(finished[0].journal).find(old), std::string::npos);
 }
 
+// A kill while the journal itself is written leaves its hidden part behind,
+// the whole old content in it: the next start removes what no program
+// holds, and nothing of anyone else's.
+TEST_F(InterruptedRewriteTest, TheNextStartRemovesJournalsCutShortAndOnlyThose) {
+  ASSERT_TRUE(MakeRecoveryFolder());
+  struct Case {
+    const char* name;
+    std::string content;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".riscrittura-a1B2c3", "cruciverba riscrittura 1\n" + old, true},
+      {".riscrittura-x9Y8z7", "cruciverba riscrittura 1\n", true},
+      {".riscrittura-d4E5f6", "", false},        // a journal a few instructions old
+      {".riscrittura-held00", old, false},       // its program still writes it
+      {".riscrittura-abcdefg", old, false},      // not a name of ours
+      {".riscritturaXabcdef", old, false},
+      {"note.txt", old, false},
+  };
+  for (const Case& row : cases) {
+    WriteBytes(Recovery() / row.name, row.content);
+  }
+  const int held = ::open((Recovery() / ".riscrittura-held00").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_TRUE(FinishInterruptedRewrites().empty());
+  ::close(held);
+  for (const Case& row : cases) {
+    EXPECT_EQ(fs::exists(Recovery() / row.name), !row.removed) << row.name;
+  }
+  EXPECT_EQ(ReadBytes(target), old);
+}
+
 // The temporary name must fit wherever the target's name does.
 TEST_F(AtomicFileTest, FilesWithTheLongestNamesAreWrittenToo) {
   for (std::size_t length : {248u, 250u, 254u, 255u}) {

@@ -369,6 +369,26 @@ TEST_F(LayoutFileTest, OneEndOfFileMarkAtTheVeryEndIsNotContent) {
   }
 }
 
+// Only a mark with nothing after it is the old end of file: a last
+// definition that ends with the byte, its line ended, is kept as it is, and
+// every save writes the same file.
+TEST_F(LayoutFileTest, ALastDefinitionEndingWithTheMarkByteSurvivesEverySave) {
+  const std::string grid = StoredRow("A.B.**");
+  const std::string text("\0\0\x1A", 3);
+  WriteBytes(file, LayoutFile("03x03", {grid, grid, grid, "  1  11-" + text}));
+  ASSERT_TRUE(LoadCrossword(editor, file));
+  EXPECT_EQ(editor.Definitions(1, 1, Across), text);
+  RebuildDerivedArrays(editor);
+  const std::filesystem::path first = dir / "primo.tvg";
+  const std::filesystem::path second = dir / "secondo.tvg";
+  ASSERT_TRUE(SaveCrossword(editor, first));
+  ASSERT_TRUE(LoadCrossword(editor, first));
+  RebuildDerivedArrays(editor);
+  ASSERT_TRUE(SaveCrossword(editor, second));
+  EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+  EXPECT_EQ(editor.Definitions(1, 1, Across), text);
+}
+
 TEST_F(LayoutFileTest, SavingOverAFileChangedSinceItWasReadAsksFirst) {
   PutGrid(editor, {"CANE", "....", "...."});
   editor.ScratchFile = dir / "_travo_.tmp";
