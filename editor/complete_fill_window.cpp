@@ -57,6 +57,12 @@ IndexCache& SharedIndexCache() {
   return cache;
 }
 
+// "(8, 1)": column and row as a pair that cannot be read as "8,1", a decimal
+// number in Italian.
+std::string CellName(int col, int row) {
+  return QString(texts::CellName).arg(col).arg(row).toStdString();
+}
+
 // The fill with its added black cells drawn on the grid, kept as one change
 // when the user accepts it, else the crossword as it was.
 void KeepIfAccepted(Program& program, const FreeFillResult& result) {
@@ -70,7 +76,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
   for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
     for (int c = 0; c < static_cast<int>(result.rows[r].size()); ++c) {
       if (result.rows[r][c] == '*' && before[r][c] != '*' && listed++ < 40) {
-        cells += (cells.empty() ? "" : ", ") + std::to_string(c + 1) + "," + std::to_string(r + 1);
+        cells += (cells.empty() ? "" : ", ") + CellName(c + 1, r + 1);
       }
     }
   }
@@ -99,7 +105,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
 }
 
 std::string DescribeGridRuleBreak(const GridRuleBreak& rule) {
-  const std::string cell = std::to_string(rule.col) + "," + std::to_string(rule.row);
+  const std::string cell = CellName(rule.col, rule.row);
   switch (rule.kind) {
     case GridRuleBreak::Kind::LongRun:
       return texts::LongRun + cell;
