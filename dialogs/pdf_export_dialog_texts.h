@@ -5,7 +5,7 @@
 namespace dialogs::pdf_export_texts {
 
 // The main windows' File menu entry that opens the dialog.
-inline constexpr const char* MenuCaption = "Esporta PDF...";
+inline constexpr const char* MenuCaption = "Espor&ta PDF...";
 inline constexpr const char* EditorCaption = "Quadrivo - Esporta PDF";
 inline constexpr const char* SolverCaption = "Dipanero - Esporta PDF";
 inline constexpr const char* ContentLabel = "Contenuto:";

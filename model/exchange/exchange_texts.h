@@ -115,14 +115,14 @@ inline constexpr const char* JpzBadCell = "Il file .jpz non è valido: una casel
 inline constexpr const char* JpzBadWord = "Il file .jpz non è valido: una definizione rimanda a una parola sconosciuta.";
 
 // Entries of the File menu of both programs.
-inline constexpr const char* MenuExportIpuz = "Esporta ipuz...";
-inline constexpr const char* MenuImportIpuz = "Importa ipuz...";
-inline constexpr const char* MenuExportPuz = "Esporta .puz...";
-inline constexpr const char* MenuImportPuz = "Importa .puz...";
-inline constexpr const char* MenuExportXd = "Esporta XD...";
-inline constexpr const char* MenuImportXd = "Importa XD...";
-inline constexpr const char* MenuImportJpz = "Importa JPZ...";
-inline constexpr const char* MenuExportWebPage = "Esporta pagina web...";
+inline constexpr const char* MenuExportIpuz = "Esporta ipu&z...";
+inline constexpr const char* MenuImportIpuz = "Importa &ipuz...";
+inline constexpr const char* MenuExportPuz = "Esp&orta .puz...";
+inline constexpr const char* MenuImportPuz = "Importa .p&uz...";
+inline constexpr const char* MenuExportXd = "Esporta X&D...";
+inline constexpr const char* MenuImportXd = "Importa &XD...";
+inline constexpr const char* MenuImportJpz = "Importa &JPZ...";
+inline constexpr const char* MenuExportWebPage = "Esporta pagina &web...";
 
 inline constexpr const char* ExportIpuzCaption = "Esporta ipuz";
 inline constexpr const char* ImportIpuzCaption = "Importa ipuz";
