@@ -21,6 +21,7 @@
 #include "dialogs/pdf_export_dialog.h"
 #include "dialogs/pdf_export_dialog_texts.h"
 #include "dialogs/save_dialog.h"
+#include "frame/preview_scroller.h"
 #include "model/files/layout_file.h"
 #include "model/files/open_into_scratch.h"
 #include "model/files/save_question.h"
@@ -235,7 +236,7 @@ CommandTable MainFrame::FileCommands(const SharedButtons& buttons) {
        .click = [this] { PrintCrossword(); }},
       {.menu = FileMenu, .name = "MenuMeno2"},
       {.menu = FileMenu, .name = "MenuEsci", .caption = "&Esci", .shortcuts = "Ctrl+F4", .run = [this] { close(); }},
-      {.caption = "Chiudi",
+      {.caption = "&Chiudi",
        .button = buttons.closePreview,
        .strip = "Chiude anteprima stampa ",
        .hint = " Chiude anteprima stampa ",
@@ -630,8 +631,12 @@ void MainFrame::ShowPreview() {
   previewCloser_->raise();
   strip_->HideHint();
   program_.ToolMode = crossword::ToolMode::Preview;
-  render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate());
-  canvas_->update();
+  if (previewScroller_ == nullptr) {
+    previewScroller_ = new PreviewScroller(*this, *canvas_, *previewCloser_, [this](int scroll) {
+      return render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate(), scroll);
+    });
+  }
+  previewScroller_->Paint();
   SetPointer(platform::PointerDefault);
 }
 

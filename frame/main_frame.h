@@ -29,6 +29,7 @@ class SSCommand;
 
 namespace frame {
 
+class PreviewScroller;
 using platform::StartOptions;
 
 // What tells one program's main window from the other's, apart from its
@@ -204,6 +205,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   std::vector<PlacedCommand> commands_;
   // "Chiudi": shown exactly while the preview is.
   platform::SSCommand* previewCloser_ = nullptr;
+  // The wheel and the keys of the preview, from its first showing.
+  PreviewScroller* previewScroller_ = nullptr;
   dialogs::FontDialog* fontDialog_ = nullptr;
   QPointer<QWidget> openDialog_;
 };

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "layout_text.h"
 #include "main_window.h"
 #include "model/files/layout_file.h"
+#include "model/history/commit.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
@@ -124,6 +126,57 @@ TEST_F(PrintPreviewTest, ThePreviewIsAWhitePageFramedInDarkRedWithTheGridInItsUp
   EXPECT_EQ(image.pixelColor(program.GridLeft + 4 * 26 + 11, program.GridTop + 11), QColor(Qt::black));
 }
 
+// Lists longer than a sheet go on to the next sheet, under the first: the
+// wheel and the keys bring the end of the lists and the footer into view.
+TEST_F(PrintPreviewTest, TheWheelAndTheKeysScrollToTheLastSheetAndEscapeClosesThePreview) {
+  for (int r = 1; r <= program.GridRows; ++r) {
+    for (int c = 1; c <= program.GridCols; ++c) {
+      const crossword::CellKind kind = program.CellKinds(c, r);
+      for (int dir : {crossword::Across, crossword::Down}) {
+        if (kind == crossword::KindBoth || kind == (dir == crossword::Across ? crossword::KindAcross : crossword::KindDown)) {
+          program.Definitions(c, r, dir) = "Una definizione lunga che occupa quasi tutta la sua riga, e poi";
+        }
+      }
+    }
+  }
+  program.Modified = true;
+  crossword::ReloadThroughScratch(program);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ClickButton(14);
+  const QImage first = Image().copy();
+  const int gridTop = program.GridTop;
+  // The bottom edge of the first sheet is at the window's bottom.
+  EXPECT_EQ(first.pixelColor(500, 676), DarkRed);
+
+  QWheelEvent down(QPointF(500, 300), window->Canvas()->mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window->Canvas(), &down);
+  EXPECT_LT(program.GridTop, gridTop) << "the page moved up";
+  EXPECT_NE(Image(), first);
+
+  QTest::keyClick(window.get(), Qt::Key_End);
+  // The second sheet's bottom edge at the window's bottom, the first sheet's
+  // gone above: the footer, the last thing written, is on the screen.
+  EXPECT_EQ(Image().pixelColor(500, 676), DarkRed);
+  EXPECT_LT(program.GridTop, 0);
+  const QImage last = Image().copy();
+  QTest::keyClick(window.get(), Qt::Key_PageDown);
+  EXPECT_EQ(Image(), last) << "no further than the last sheet";
+  QTest::keyClick(window.get(), Qt::Key_Home);
+  EXPECT_EQ(program.GridTop, gridTop);
+
+  QTest::keyClick(window.get(), Qt::Key_End);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->Button(15)->isVisible());
+  EXPECT_EQ(program.CellSize, 62) << "the window's grid is back";
+  ClickButton(14);
+  EXPECT_EQ(program.GridTop, gridTop) << "each preview starts at the top";
+  // Alt+C, the letter of "Chiudi".
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Button(15)->isVisible(); }, 5000));
+}
+
 TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
   QTest::mouseClick(window->Button(7), Qt::LeftButton);
   window->Action("MenuAnteprima")->trigger();
@@ -135,7 +188,7 @@ TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
         number == 2 || number == 9 || number == 10 || number == 11 || number == 14 || number == 15;
     EXPECT_EQ(button->isVisible(), shown) << number;
   }
-  EXPECT_EQ(window->Button(15)->text(), "Chiudi");
+  EXPECT_EQ(window->Button(15)->text(), "&Chiudi");
   EXPECT_FALSE(window->findChild<QMenu*>("MenuEdit")->menuAction()->isEnabled());
   EXPECT_FALSE(window->findChild<QMenu*>("MenuUtiliti")->menuAction()->isEnabled());
 
