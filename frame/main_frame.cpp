@@ -20,6 +20,7 @@
 #include "dialogs/open_dialog.h"
 #include "dialogs/pdf_export_dialog.h"
 #include "dialogs/pdf_export_dialog_texts.h"
+#include "dialogs/print_dialog.h"
 #include "dialogs/save_dialog.h"
 #include "frame/preview_scroller.h"
 #include "model/files/layout_file.h"
@@ -36,7 +37,6 @@
 #include "platform/toolbar.h"
 #include "platform/twips.h"
 #include "platform/unsaved_crosswords.h"
-#include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
 
@@ -652,12 +652,7 @@ void MainFrame::ClosePreview() {
   RedrawGrid();
 }
 
-void MainFrame::PrintCrossword() {
-  SetPointer(platform::PointerHourglass);
-  const render::PrintOutcome outcome = render::PrintCrossword(program_, QDate::currentDate());
-  SetPointer(platform::PointerDefault);
-  render::TellPrintOutcome(program_, outcome);
-}
+void MainFrame::PrintCrossword() { dialogs::PrintCrossword(program_, this); }
 
 void MainFrame::ChooseFont() {
   strip_->HideHint();

@@ -90,7 +90,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   void ShowPreview();
   void ClosePreview();
   bool PreviewShown() const;
-  // The page on the default printer, or into a PDF beside the crossword.
+  // The page on the default printer, or into a PDF file the user names
+  // (dialogs::PrintCrossword).
   void PrintCrossword();
   // MenuFont: the font dialog, kept between openings; then a redraw.
   void ChooseFont();

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "render/print_texts.h"
 #include "render/redraw_grid.h"
 #include "temp_dir.h"
+#include "when_shown.h"
 
 namespace editor {
 namespace {
@@ -32,6 +34,7 @@ using crossword::testing::LayoutFile;
 using crossword::testing::ReadBytes;
 using crossword::testing::StoredRow;
 using crossword::testing::TempDir;
+using crossword::testing::WhenShown;
 using crossword::testing::WriteBytes;
 
 const QColor DarkRed(128, 0, 0);
@@ -62,23 +65,6 @@ std::string PdfFonts(const std::filesystem::path& pdf) {
   process.start("pdffonts", {QString::fromStdString(pdf.string())});
   EXPECT_TRUE(process.waitForFinished());
   return process.readAllStandardOutput().toStdString();
-}
-
-// Runs `action` on the first visible top-level window named `name` once the
-// event loop of a modal dialog reaches it.
-void WhenShown(const QString& name, std::function<void(QWidget&)> action) {
-  QMetaObject::invokeMethod(
-      qApp,
-      [name, action] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-          if (window->objectName() == name && window->isVisible()) {
-            action(*window);
-            return;
-          }
-        }
-        WhenShown(name, action);
-      },
-      Qt::QueuedConnection);
 }
 
 class PrintPreviewTest : public ::testing::Test {
@@ -245,7 +231,11 @@ TEST_F(PrintPreviewTest, ThePrintButtonKeepsThePreviewAndTheMenuItemClosesIt) {
   if (!NoPrinter()) {
     GTEST_SKIP() << "a printer is installed";
   }
+  const auto accept = [](QWidget& dialog) {
+    QTest::mouseClick(dialog.findChild<QAbstractButton*>("Command3D1"), Qt::LeftButton);
+  };
   ClickButton(14);
+  WhenShown("PrintPdfDialog", accept);
   ClickButton(2);
   const auto pdf = dir / "prova.pdf";
   EXPECT_TRUE(std::filesystem::exists(pdf));
@@ -253,10 +243,14 @@ TEST_F(PrintPreviewTest, ThePrintButtonKeepsThePreviewAndTheMenuItemClosesIt) {
   EXPECT_TRUE(window->Button(15)->isVisible());
   EXPECT_EQ(program.CellSize, 26) << "printing leaves the page's geometry alone";
 
+  // The file is there now: replacing it is asked first.
+  port.answers = {crossword::MessageAnswer::Ok};
+  WhenShown("PrintPdfDialog", accept);
   window->Action("MenuStampa")->trigger();
   EXPECT_FALSE(window->Button(15)->isVisible());
   EXPECT_EQ(program.CellSize, 62);
-  EXPECT_EQ(port.shown.size(), 2u);
+  ASSERT_EQ(port.shown.size(), 3u);
+  EXPECT_NE(port.shown[1].text.find("prova.pdf"), std::string::npos) << port.shown[1].text;
 }
 
 TEST_F(PrintPreviewTest, ExportingDuringThePreviewSavesThePage) {
@@ -294,6 +288,9 @@ TEST_F(PrintPreviewTest, TheConfirmedFontIsUsedByTheNextRedrawAndTheNextPrintout
   EXPECT_EQ(Image().convertToFormat(QImage::Format_RGB32), expected);
 
   if (NoPrinter()) {
+    WhenShown("PrintPdfDialog", [](QWidget& dialog) {
+      QTest::mouseClick(dialog.findChild<QAbstractButton*>("Command3D1"), Qt::LeftButton);
+    });
     ClickButton(2);
     const std::string fonts = PdfFonts(dir / "prova.pdf");
     EXPECT_NE(fonts.find("LiberationSerif-Bold"), std::string::npos) << fonts;
