@@ -91,7 +91,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
           .arg(result.cellCount)
           .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
           .toStdString() +
-      (cells.empty() ? std::string() : " (" + cells + ")") + texts::KeepQuestion;
+      (cells.empty() ? std::string() : texts::AddedCells + cells) + texts::KeepQuestion;
   const MessageBox question{text, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
   if (program.Messages.Show(question) == MessageAnswer::Ok) {
     program.ToolMode = crossword::ToolMode::None;
@@ -158,6 +158,9 @@ CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCan
   layout->addWidget(label_);
   layout->addWidget(bar_);
   layout->addWidget(cancel_, 0, Qt::AlignHCenter);
+  // As large as its contents and no larger: a window manager then draws no
+  // resize handle along its bottom.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(cancel_, &QPushButton::clicked, this, &CompleteFillWindow::reject);
   connect(timer_, &QTimer::timeout, this, &CompleteFillWindow::Poll);
 }

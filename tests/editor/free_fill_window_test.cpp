@@ -111,7 +111,8 @@ TEST_F(FreeFillWindowTest, AcceptedAddedBlackCellsAreKeptAsOneChangeThatOneUndoT
       }
     }
   }
-  EXPECT_NE(question.find(" (" + listed + ")."), std::string::npos) << question;
+  EXPECT_NE(question.find(". Caselle aggiunte (colonna, riga): " + listed + ". Tenere"), std::string::npos)
+      << question;
   EXPECT_GT(blacks, 0);
   EXPECT_LE(blacks, 14);
   EXPECT_EQ(FindGridRuleBreaks(filled, false), std::vector<GridRuleBreak>{});
