@@ -44,13 +44,13 @@ constexpr frame::FrameTexts WindowTexts{texts::DesignCaption, texts::PanelDesign
 Form1::Form1(crossword::Program& program, StartOptions options)
     : MainFrame(program, std::move(options), WindowTexts), undo_(new UndoCommands(program, this)) {
   BuildCommands();
-  // Typing is off while a cell tool, the preview or the words table is on.
+  // Typing is off while a cell tool or the preview is on (ToolMode keeps
+  // the last command's mode after the preview or the words table).
   letters_ = new GridLetters(
       program_, *Canvas(), undo_->History(),
       {[this] {
          const int pointer = program_.MousePointer;
-         return HasCrossword() && program_.ToolMode != crossword::ToolMode::Preview &&
-                program_.ToolMode != crossword::ToolMode::WordsTable && pointer != platform::PointerCross &&
+         return HasCrossword() && !PreviewShown() && pointer != platform::PointerCross &&
                 pointer != platform::PointerIcon;
        },
        [this](int col, int row, int dir) {

@@ -131,10 +131,19 @@ TEST_F(GridLettersTest, ArrowsAndTabMoveEnterOpensTheWordDialogAndToolsStopTypin
   Key(Qt::Key_Return);
   EXPECT_EQ(program.Definitions(3, 1, Down), "Una definizione");
 
+  // Not on the preview's page; again once it is closed.
+  QTest::mouseClick(window->Button(14), Qt::LeftButton);
+  Type("Q");
+  EXPECT_EQ(ContentRows(program), "..Z./X*../..../");
+  QTest::mouseClick(window->Button(15), Qt::LeftButton);
+  ClickCell(4, 3);
+  Type("W");
+  EXPECT_EQ(ContentRows(program), "..Z./X*../...W/");
+
   // With the black-cell tool a letter is no letter.
   QTest::mouseClick(window->Button(7), Qt::LeftButton);
   Type("Q");
-  EXPECT_EQ(ContentRows(program), "..Z./X*../..../");
+  EXPECT_EQ(ContentRows(program), "..Z./X*../...W/");
 }
 
 }  // namespace
