@@ -131,6 +131,15 @@ TEST_F(GridLettersTest, ArrowsAndTabMoveEnterOpensTheWordDialogAndToolsStopTypin
   Key(Qt::Key_Return);
   EXPECT_EQ(program.Definitions(3, 1, Down), "Una definizione");
 
+  // The bitmap carries the grid without the cursor, which stays on the window.
+  port.inputs.push_back((dir / "SCHEMA.BMP").string());
+  window->Action("MenuSaveWMF")->trigger();
+  const QImage saved(QString::fromStdString((dir / "SCHEMA.BMP").string()), "BMP");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.pixelColor(program.GridLeft + 3 * program.CellSize - 4, program.GridTop + 3 * program.CellSize - 4),
+            QColor(Qt::white));
+  EXPECT_NE(Pixel(3, 3), QColor(Qt::white));
+
   // Not on the preview's page; again once it is closed.
   QTest::mouseClick(window->Button(14), Qt::LeftButton);
   Type("Q");
