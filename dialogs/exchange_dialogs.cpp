@@ -6,9 +6,9 @@
 #include <QFileInfo>
 
 #include "exchange_dialogs_texts.h"
+#include "italian_file_view.h"
 #include "model/exchange/crossword_transfer.h"
 #include "model/grid/new_crossword.h"
-#include "platform/keyboard_hand_back.h"
 #include "render/output_folder.h"
 #include "save_dialog_texts.h"
 
@@ -76,7 +76,7 @@ FileChooser QtFileChooser() {
     dialog.setLabelText(QFileDialog::Accept, forSaving ? texts::Save : texts::Open);
     dialog.setLabelText(QFileDialog::Reject, texts::Cancel);
     // Without a window manager nobody else gives the keyboard back.
-    platform::TakeKeyboardWhileShown(dialog);
+    ShowFilesInItalian(dialog);
     const QFileInfo info(proposal);
     dialog.setDirectory(info.isDir() ? proposal : info.absolutePath());
     if (!info.isDir()) {

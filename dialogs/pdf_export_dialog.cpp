@@ -37,11 +37,16 @@ QString WithPdfExtension(const QString& name) {
 
 }  // namespace
 
-PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
+PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent, Purpose purpose)
     : QDialog(parent), program_(program) {
   const bool editor = program.Kind == crossword::ProgramKind::Editor;
-  setObjectName("PdfExportDialog");
-  setWindowTitle(editor ? texts::EditorCaption : texts::SolverCaption);
+  const bool printing = purpose == Purpose::PrintWithoutPrinter;
+  setObjectName(printing ? "PrintPdfDialog" : "PdfExportDialog");
+  if (printing) {
+    setWindowTitle(editor ? texts::EditorPrintCaption : texts::SolverPrintCaption);
+  } else {
+    setWindowTitle(editor ? texts::EditorCaption : texts::SolverCaption);
+  }
   // The solver has no choice to make: its controls move up into that row.
   const int shift = editor ? 0 : -24;
   setFixedSize(388, 254 + shift);
@@ -57,6 +62,9 @@ PdfExportDialog::PdfExportDialog(crossword::Program& program, QWidget* parent)
   Combo1->addItem(texts::PuzzleChoice, static_cast<int>(PageChoice::Puzzle));
   Combo1->addItem(texts::SolutionChoice, static_cast<int>(PageChoice::Solution));
   Combo1->addItem(texts::BothChoice, static_cast<int>(PageChoice::PuzzleAndSolution));
+  if (printing) {
+    Combo1->setCurrentIndex(Combo1->findData(static_cast<int>(PageChoice::Solution)));
+  }
   contentLabel->setVisible(editor);
   Combo1->setVisible(editor);
 
@@ -142,6 +150,7 @@ void PdfExportDialog::Ok() {
                            (why.empty() ? "" : "\n" + why));
     return;
   }
+  written_ = absolute;
   accept();
 }
 

@@ -20,7 +20,13 @@ class FileLists;
 class PdfExportDialog : public QDialog {
   Q_OBJECT
  public:
-  PdfExportDialog(crossword::Program& program, QWidget* parent);
+  // "Stampa" without a printer writes the page through this dialog too:
+  // titled so, with the solution chosen, as a printout had it.
+  enum class Purpose { Export, PrintWithoutPrinter };
+  PdfExportDialog(crossword::Program& program, QWidget* parent, Purpose purpose = Purpose::Export);
+
+  // The file written by the last Ok; empty before.
+  QString WrittenFile() const { return written_; }
 
   // Writes the file under the name of the box (asking before replacing a
   // file) and closes; stays open, having said why, when the name cannot be
@@ -40,6 +46,7 @@ class PdfExportDialog : public QDialog {
   QLineEdit* Text1 = nullptr;
   QComboBox* Combo1 = nullptr;
   FileLists* lists_ = nullptr;
+  QString written_;
 };
 
 // What the main windows' "Esporta PDF..." calls: shows the dialog over

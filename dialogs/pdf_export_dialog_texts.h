@@ -5,9 +5,12 @@
 namespace dialogs::pdf_export_texts {
 
 // The main windows' File menu entry that opens the dialog.
-inline constexpr const char* MenuCaption = "Esporta PDF...";
+inline constexpr const char* MenuCaption = "Espor&ta PDF...";
 inline constexpr const char* EditorCaption = "Quadrivo - Esporta PDF";
 inline constexpr const char* SolverCaption = "Dipanero - Esporta PDF";
+// "Stampa" with no printer installed.
+inline constexpr const char* EditorPrintCaption = "Quadrivo - Stampa su file PDF";
+inline constexpr const char* SolverPrintCaption = "Dipanero - Stampa su file PDF";
 inline constexpr const char* ContentLabel = "Contenuto:";
 inline constexpr const char* PuzzleChoice = "Schema da risolvere";
 inline constexpr const char* SolutionChoice = "Soluzione";

@@ -266,6 +266,8 @@ void TravoDef::ConnectControls() {
   if (CommandSuggest != nullptr) {
     connect(CommandSuggest, &QToolButton::clicked, this, &TravoDef::Suggest);
     connect(ListSuggestions, &QListWidget::itemClicked, this, &TravoDef::TakeSuggestion);
+    // Enter on a row, as a click: the keyboard user's way to take it.
+    connect(ListSuggestions, &QListWidget::itemActivated, this, &TravoDef::TakeSuggestion);
   }
 }
 

@@ -77,6 +77,8 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   layout->addLayout(budget);
   layout->addLayout(quality);
   layout->addLayout(buttons);
+  // Not resizable: a window manager then draws no resize handle along its bottom.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

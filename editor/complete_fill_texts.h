@@ -35,6 +35,10 @@ inline constexpr const char* TimedOut =
     "parole più difficili da riempire: ";
 // %1 black cells added, %2 black cells in all, %3 cells, %4 their share in per cent.
 inline constexpr const char* AddedBlacks = "Caselle nere aggiunte: %1; in tutto %2 caselle nere su %3 (%4%)";
+// Before the list of the cells the free fill made black.
+inline constexpr const char* AddedCells = ". Caselle aggiunte (colonna, riga): ";
+// %1 column, %2 row of a cell named in the messages.
+inline constexpr const char* CellName = "(%1, %2)";
 inline constexpr const char* KeepQuestion = ". Tenere il riempimento?";
 inline constexpr const char* NoLayout = "Con le caselle nere dello schema non si può ottenere uno schema valido:";
 // %1 seconds, %2 the share of black cells allowed, in per cent.

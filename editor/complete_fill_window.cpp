@@ -57,6 +57,12 @@ IndexCache& SharedIndexCache() {
   return cache;
 }
 
+// "(8, 1)": column and row as a pair that cannot be read as "8,1", a decimal
+// number in Italian.
+std::string CellName(int col, int row) {
+  return QString(texts::CellName).arg(col).arg(row).toStdString();
+}
+
 // The fill with its added black cells drawn on the grid, kept as one change
 // when the user accepts it, else the crossword as it was.
 void KeepIfAccepted(Program& program, const FreeFillResult& result) {
@@ -70,7 +76,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
   for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
     for (int c = 0; c < static_cast<int>(result.rows[r].size()); ++c) {
       if (result.rows[r][c] == '*' && before[r][c] != '*' && listed++ < 40) {
-        cells += (cells.empty() ? "" : ", ") + std::to_string(c + 1) + "," + std::to_string(r + 1);
+        cells += (cells.empty() ? "" : ", ") + CellName(c + 1, r + 1);
       }
     }
   }
@@ -85,7 +91,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
           .arg(result.cellCount)
           .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
           .toStdString() +
-      (cells.empty() ? std::string() : " (" + cells + ")") + texts::KeepQuestion;
+      (cells.empty() ? std::string() : texts::AddedCells + cells) + texts::KeepQuestion;
   const MessageBox question{text, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
   if (program.Messages.Show(question) == MessageAnswer::Ok) {
     program.ToolMode = crossword::ToolMode::None;
@@ -99,7 +105,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
 }
 
 std::string DescribeGridRuleBreak(const GridRuleBreak& rule) {
-  const std::string cell = std::to_string(rule.col) + "," + std::to_string(rule.row);
+  const std::string cell = CellName(rule.col, rule.row);
   switch (rule.kind) {
     case GridRuleBreak::Kind::LongRun:
       return texts::LongRun + cell;
@@ -152,6 +158,9 @@ CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCan
   layout->addWidget(label_);
   layout->addWidget(bar_);
   layout->addWidget(cancel_, 0, Qt::AlignHCenter);
+  // As large as its contents and no larger: a window manager then draws no
+  // resize handle along its bottom.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(cancel_, &QPushButton::clicked, this, &CompleteFillWindow::reject);
   connect(timer_, &QTimer::timeout, this, &CompleteFillWindow::Poll);
 }

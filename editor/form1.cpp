@@ -14,6 +14,7 @@
 #include "dialogs/travo_def.h"
 #include "extraction_host.h"
 #include "form1_texts.h"
+#include "grid_letters.h"
 #include "frame/main_frame_texts.h"
 #include "model/grid/word_entry.h"
 #include "model/history/commit.h"
@@ -43,6 +44,29 @@ constexpr frame::FrameTexts WindowTexts{texts::DesignCaption, texts::PanelDesign
 Form1::Form1(crossword::Program& program, StartOptions options)
     : MainFrame(program, std::move(options), WindowTexts), undo_(new UndoCommands(program, this)) {
   BuildCommands();
+  // Typing is off while a cell tool or the preview is on (ToolMode keeps
+  // the last command's mode after the preview or the words table).
+  letters_ = new GridLetters(
+      program_, *Canvas(), undo_->History(),
+      {[this] {
+         const int pointer = program_.MousePointer;
+         return HasCrossword() && !PreviewShown() && pointer != platform::PointerCross &&
+                pointer != platform::PointerIcon;
+       },
+       [this](int col, int row, int dir) {
+         program_.EditCol = col;
+         program_.EditRow = row;
+         EditWordAt(col, row, dir);
+       },
+       [this] { RedrawGrid(); }},
+      this);
+}
+
+void Form1::RedrawGrid() {
+  MainFrame::RedrawGrid();
+  if (letters_ != nullptr) {
+    letters_->PaintOverlay(Canvas()->Image());
+  }
 }
 
 void Form1::BuildCommands() {
@@ -160,7 +184,7 @@ void Form1::BuildCommands() {
        .needsCrossword = true,
        .preview = InPreview::Hidden,
        .run = [this] { SelectWhiteTool(); }},
-      {.menu = EditMenu, .name = "MenuSimmetria", .caption = "Simmetria", .checkable = true},
+      {.menu = EditMenu, .name = "MenuSimmetria", .caption = "&Simmetria", .checkable = true},
       {.menu = EditMenu},
       {.button = {1, 5085, 375, "estrazione"},
        .strip = "Estrazione autom. parole ",
@@ -192,7 +216,7 @@ void Form1::BuildCommands() {
       {.menu = UtilitiesMenu},
       {.menu = UtilitiesMenu,
        .name = "MenuSaveWMF",
-       .caption = "Salva schema su immagine BMP ...",
+       .caption = "Salva schema su immagine &BMP ...",
        .run = [this] { ExportGridBitmap(); }},
       {.menu = UtilitiesMenu},
       {.menu = UtilitiesMenu,
@@ -306,7 +330,13 @@ void Form1::OnFileWritten() { undo_->FileWritten(); }
 
 void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
   const int pointer = program_.MousePointer;
-  if (pointer != platform::PointerCross && pointer != platform::PointerIcon && program_.ToolMode != crossword::ToolMode::Words) {
+  const bool wordDialog = program_.ToolMode == crossword::ToolMode::Words &&
+                          (pointer == platform::PointerLeftRight || pointer == platform::PointerUpDown);
+  if (pointer != platform::PointerCross && pointer != platform::PointerIcon && !wordDialog) {
+    // No tool: the click puts the typing cursor on the cell.
+    if (const auto cell = crossword::CellAtPoint(program_, x, y); cell && button == Qt::LeftButton) {
+      letters_->Click(*cell);
+    }
     return;
   }
   const auto cell = crossword::CellAtPoint(program_, x, y);
@@ -326,11 +356,10 @@ void Form1::GridMouseDown(Qt::MouseButton button, int x, int y) {
     HideHint();
     program_.EditCol = cell->col;
     program_.EditRow = cell->row;
-    if (pointer == platform::PointerLeftRight) {
-      EditWordAt(cell->col, cell->row, crossword::Across);
-    } else if (pointer == platform::PointerUpDown) {
-      EditWordAt(cell->col, cell->row, crossword::Down);
-    }
+    const int dir = pointer == platform::PointerLeftRight ? crossword::Across : crossword::Down;
+    EditWordAt(cell->col, cell->row, dir);
+    // Typing then goes on in that word.
+    letters_->Select(*cell, dir);
   }
 }
 
@@ -371,9 +400,16 @@ void Form1::ShowWordsTable() {
 }
 
 void Form1::ExportGridBitmap() {
+  // The picture carries the grid, not the typing cursor.
+  if (!PreviewShown()) {
+    MainFrame::RedrawGrid();
+  }
   render::ExportGridBitmap(
       program_, Canvas()->Image(), lastBitmapName_,
       Options().workingDirectory.isEmpty() ? Options().programDirectory : Options().workingDirectory);
+  if (!PreviewShown()) {
+    RedrawGrid();
+  }
 }
 
 void Form1::EditWordAt(int col, int row, int dir) {

@@ -13,6 +13,7 @@ class HelpViewer;
 
 namespace editor {
 
+class GridLetters;
 class UndoCommands;
 using platform::StartOptions;
 
@@ -48,6 +49,9 @@ class Form1 : public frame::MainFrame {
   // Mouse on the client area, in client pixels.
   void GridMouseDown(Qt::MouseButton button, int x, int y) override;
   void GridMouseMove(int x, int y) override;
+  // The grid, then the typing cursor over it.
+  void RedrawGrid() override;
+  GridLetters& Letters() const { return *letters_; }
 
  protected:
   bool AsksToSaveAtExit() const override { return true; }
@@ -63,6 +67,7 @@ class Form1 : public frame::MainFrame {
 
   platform::HelpViewer* helpViewer_ = nullptr;
   UndoCommands* undo_ = nullptr;
+  GridLetters* letters_ = nullptr;
   // Proposed by the next bitmap export; empty until the first.
   std::string lastBitmapName_;
 };

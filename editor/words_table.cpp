@@ -18,6 +18,7 @@
 #include "model/grid/word_entry.h"
 #include "model/grid/word_slots.h"
 #include "model/history/commit.h"
+#include "platform/frame_fit.h"
 #include "platform/keyboard_hand_back.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
@@ -127,6 +128,9 @@ TravoBro::TravoBro(crossword::Program& program, QWidget* parent) : QDialog(paren
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   setGeometry(area.marginsRemoved(dialogs::FrameMargins(*this)));
+  // The owner's frame may not be this window's (a maximized main window has
+  // no borders): once framed, its own frame goes inside the screen too.
+  platform::FitFrameOnScreen(*this);
   LayOut();
   BuildRows();
   connect(Gitter1, &QTableWidget::currentCellChanged, this,
@@ -202,6 +206,17 @@ void TravoBro::AddRow(int col, int row, int dir) {
   Gitter1->setItem(k, 1, new QTableWidgetItem(FromModel(program_.SlotWords(col, row, dir))));
   Gitter1->setItem(k, 2, new QTableWidgetItem(FromModel(program_.Definitions(col, row, dir))));
   TableKeys.push_back({col, row, dir});
+}
+
+void TravoBro::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (Picture1 != nullptr) {
+    LayOut();
+  }
+  // The miniature is drawn for its size.
+  if (activated_) {
+    Activate();
+  }
 }
 
 void TravoBro::showEvent(QShowEvent* event) {

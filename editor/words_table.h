@@ -55,6 +55,9 @@ class TravoBro : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The controls follow the window's size (the window manager's frame may
+  // take some of the screen once shown).
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct TableKey {

@@ -20,7 +20,9 @@
 #include "dialogs/open_dialog.h"
 #include "dialogs/pdf_export_dialog.h"
 #include "dialogs/pdf_export_dialog_texts.h"
+#include "dialogs/print_dialog.h"
 #include "dialogs/save_dialog.h"
+#include "frame/preview_scroller.h"
 #include "model/files/layout_file.h"
 #include "model/files/open_into_scratch.h"
 #include "model/files/save_question.h"
@@ -35,7 +37,6 @@
 #include "platform/toolbar.h"
 #include "platform/twips.h"
 #include "platform/unsaved_crosswords.h"
-#include "render/print_job.h"
 #include "render/print_page.h"
 #include "render/redraw_grid.h"
 
@@ -236,7 +237,7 @@ CommandTable MainFrame::FileCommands(const SharedButtons& buttons) {
       RecentFilesCommand(),
       {.menu = FileMenu, .name = "MenuMeno2"},
       {.menu = FileMenu, .name = "MenuEsci", .caption = "&Esci", .shortcuts = "Ctrl+F4", .run = [this] { close(); }},
-      {.caption = "Chiudi",
+      {.caption = "&Chiudi",
        .button = buttons.closePreview,
        .strip = "Chiude anteprima stampa ",
        .hint = " Chiude anteprima stampa ",
@@ -636,8 +637,12 @@ void MainFrame::ShowPreview() {
   previewCloser_->raise();
   strip_->HideHint();
   program_.ToolMode = crossword::ToolMode::Preview;
-  render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate());
-  canvas_->update();
+  if (previewScroller_ == nullptr) {
+    previewScroller_ = new PreviewScroller(*this, *canvas_, *previewCloser_, [this](int scroll) {
+      return render::PaintPreviewPage(program_, canvas_->Image(), Metrics(), QDate::currentDate(), scroll);
+    });
+  }
+  previewScroller_->Paint();
   SetPointer(platform::PointerDefault);
 }
 
@@ -653,12 +658,7 @@ void MainFrame::ClosePreview() {
   RedrawGrid();
 }
 
-void MainFrame::PrintCrossword() {
-  SetPointer(platform::PointerHourglass);
-  const render::PrintOutcome outcome = render::PrintCrossword(program_, QDate::currentDate());
-  SetPointer(platform::PointerDefault);
-  render::TellPrintOutcome(program_, outcome);
-}
+void MainFrame::PrintCrossword() { dialogs::PrintCrossword(program_, this); }
 
 void MainFrame::ChooseFont() {
   strip_->HideHint();

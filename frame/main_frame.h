@@ -29,6 +29,7 @@ class SSCommand;
 
 namespace frame {
 
+class PreviewScroller;
 using platform::StartOptions;
 
 // What tells one program's main window from the other's, apart from its
@@ -89,7 +90,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   void ShowPreview();
   void ClosePreview();
   bool PreviewShown() const;
-  // The page on the default printer, or into a PDF beside the crossword.
+  // The page on the default printer, or into a PDF file the user names
+  // (dialogs::PrintCrossword).
   void PrintCrossword();
   // MenuFont: the font dialog, kept between openings; then a redraw.
   void ChooseFont();
@@ -211,6 +213,8 @@ class MainFrame : public QMainWindow, public crossword::GridView {
   std::vector<PlacedCommand> commands_;
   // "Chiudi": shown exactly while the preview is.
   platform::SSCommand* previewCloser_ = nullptr;
+  // The wheel and the keys of the preview, from its first showing.
+  PreviewScroller* previewScroller_ = nullptr;
   dialogs::FontDialog* fontDialog_ = nullptr;
   QPointer<QWidget> openDialog_;
 };

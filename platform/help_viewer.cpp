@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "frame_fit.h"
 #include "help_viewer_texts.h"
 #include "keyboard_hand_back.h"
 
@@ -56,6 +57,8 @@ void HelpViewer::PlaceBesideOwner() {
   const int height = std::min(this->height(), area.bottom() + 1 - top);
   const int left = std::max(area.left(), std::min(main->geometry().right() + 1, area.right() + 1) - width());
   setGeometry(left, top, width(), std::max(height, 200));
+  // Placed by its client area: its own borders then go inside the screen.
+  FitFrameOnScreen(*this);
 }
 
 bool HelpViewer::ShowDocument(const QString& path, const QString& title) {

@@ -50,6 +50,8 @@ void PaintCentredLetter(QPainter& painter, const GridStyle& style, int x, int y,
   const double textX = x + style.cellSize / 2.0 - halfWidth;
   const double middle = style.letterMiddle > 0 ? style.letterMiddle : style.cellSize / 2.0;
   const double textY = y + middle - halfHeight;
+  // Measured in this font, drawn in it: a thumbnail's painter comes with the widget's own.
+  painter.setFont(style.letterFont);
   painter.setPen(Qt::black);
   painter.drawText(QPointF(textX, textY + metrics.ascent()), text);
 }

@@ -6,20 +6,18 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "pdf_file.h"
-#include "print_page.h"
 #include "print_texts.h"
 
 namespace render {
 
 namespace texts = print_texts;
 
-PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date) {
+QString DefaultPrinterName() { return QPrinterInfo::defaultPrinter().printerName(); }
+
+PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date, PageChoice choice) {
   PrintOutcome outcome;
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
   if (printerInfo.isNull()) {
-    outcome.pdfFile = PdfBesideCrossword(program);
-    outcome.printed = WritePdfFile(program, outcome.pdfFile, date, PageChoice::Solution);
     return outcome;
   }
   outcome.printerName = printerInfo.printerName();
@@ -27,16 +25,12 @@ PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(QFileInfo(QString::fromStdString(program.CurrentFile)).fileName());
-  outcome.printed =
-      PrintPages(program, printer, date, PageChoice::Solution) && printer.printerState() != QPrinter::Error;
+  outcome.printed = PrintPages(program, printer, date, choice) && printer.printerState() != QPrinter::Error;
   return outcome;
 }
 
 void TellPrintOutcome(crossword::Program& program, const PrintOutcome& outcome) {
-  if (!outcome.pdfFile.isEmpty()) {
-    const char* before = outcome.printed ? texts::PdfWritten : texts::PdfFailed;
-    program.Messages.Tell(before + outcome.pdfFile.toStdString());
-  } else if (!outcome.printed) {
+  if (!outcome.printed) {
     program.Messages.Tell(texts::PrinterFailed + outcome.printerName.toStdString() + texts::PrinterFailedEnd);
   }
 }

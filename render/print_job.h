@@ -5,24 +5,24 @@
 
 #include "grid_geometry.h"
 #include "model/grid/program.h"
+#include "print_page.h"
 
 namespace render {
 
 struct PrintOutcome {
   bool printed = false;
-  // Set when no printer is installed and the page went to this PDF file.
-  QString pdfFile;
   QString printerName;
 };
 
-// Prints the program's page at once, without a dialog, on A4 on the default
-// printer, or when none is installed into the PDF file beside the crossword
-// or in the documents folder (PdfBesideCrossword), written safely.
-// The page is the same whatever the window's size. The crossword is not
-// touched whatever happens.
-PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date);
+// The name of the default printer; empty when none is installed.
+QString DefaultPrinterName();
 
-// Tells the user where a PDF went, or that printing failed; silent after a
+// Prints the sheets of `choice` at once, without a dialog, on A4 on the
+// default printer; not printed when there is none. The page is the same
+// whatever the window's size. The crossword is not touched whatever happens.
+PrintOutcome PrintCrossword(crossword::Program& program, const QDate& date, PageChoice choice);
+
+// Tells the user that the printer refused the document; silent after a
 // normal printout.
 void TellPrintOutcome(crossword::Program& program, const PrintOutcome& outcome);
 

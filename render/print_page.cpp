@@ -35,6 +35,8 @@ constexpr double SolutionCellShare = 0.6;
 // thinnest line every printer shows), so that a printer or a raster of the
 // PDF at 150, 300, 600 or 1200 dpi draws every line the same width.
 constexpr double LatticeSquaresPerInch = 150;
+// Grey between two sheets of the preview, in window pixels.
+constexpr int PreviewSheetGap = 12;
 
 QString FromModel(const std::string& bytes) {
   return QString::fromStdString(crossword::Utf8FromWindows1252(bytes));
@@ -350,30 +352,49 @@ bool PaintPages(QPainter& painter, crossword::Program& program, const PageSetup&
   return drawn;
 }
 
-void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window,
-                      const QDate& date) {
+int PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window, const QDate& date,
+                     int scroll) {
   image.fill(WindowBackground());
   const double pageHeight = RoundHalfEven(window.clientHeight - window.panelHeight);
   const double pageWidth = pageHeight / A4HeightMillimetres * A4WidthMillimetres;
   const int pageLeft = RoundHalfEven((window.clientWidth - pageWidth) / 2);
 
   QPainter painter(&image);
-  const QRect page(QPoint(pageLeft, window.panelHeight),
-                   QPoint(window.clientWidth - pageLeft, window.clientHeight - 1));
-  painter.fillRect(page, Qt::white);
-  painter.setPen(QPen(QColor(128, 0, 0), 0));
-  painter.drawRect(QRect(page.topLeft(), page.size() - QSize(1, 1)));
+  const QRect page(QPoint(pageLeft, window.panelHeight - scroll),
+                   QPoint(window.clientWidth - pageLeft, window.clientHeight - 1 - scroll));
+  const int sheetStep = page.height() + PreviewSheetGap;
+  const auto drawSheet = [&painter](const QRect& sheet) {
+    painter.fillRect(sheet, Qt::white);
+    painter.setPen(QPen(QColor(128, 0, 0), 0));
+    painter.drawRect(QRect(sheet.topLeft(), sheet.size() - QSize(1, 1)));
+  };
+  drawSheet(page);
 
   PageSetup setup;
   setup.paper = A4PaperSpace();
   const double pixelsPerMillimetre = pageWidth / A4WidthMillimetres;
   const double scale = setup.paper.pointsPerUnit / PointsPerMillimetre * pixelsPerMillimetre;
   const QPointF origin(pageLeft + PdfMarginMillimetres * pixelsPerMillimetre,
-                       window.panelHeight + PdfMarginMillimetres * pixelsPerMillimetre);
+                       page.top() + PdfMarginMillimetres * pixelsPerMillimetre);
   setup.pointScale = 72.0 / (image.logicalDpiY() * setup.paper.pointsPerUnit);
   setup.bold = program.WindowFontBold;
   setup.italic = program.WindowFontItalic;
   setup.date = date;
+  // The next sheet is drawn under this one, and the drawing moves down onto it.
+  int sheets = 1;
+  setup.newPage = [&] {
+    const QRect next = page.translated(0, sheets * sheetStep);
+    ++sheets;
+    const QTransform onSheet = painter.transform();
+    const QPen pen = painter.pen();
+    painter.resetTransform();
+    painter.setClipping(false);
+    drawSheet(next);
+    painter.setPen(pen);
+    painter.setClipRect(next.adjusted(1, 1, -1, -1));
+    painter.setTransform(onSheet * QTransform::fromTranslate(0, sheetStep));
+    return true;
+  };
 
   const PageGeometry g = ComputePageGeometry(setup.paper, program.GridCols, program.GridRows);
   program.CellSize = RoundHalfEven(g.cellSize * scale);
@@ -384,6 +405,7 @@ void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMe
   painter.translate(origin);
   painter.scale(scale, scale);
   PaintPages(painter, program, setup, PageChoice::Solution);
+  return (sheets - 1) * sheetStep;
 }
 
 bool PrintPages(crossword::Program& program, QPagedPaintDevice& device, const QDate& date,

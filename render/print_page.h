@@ -92,11 +92,14 @@ PageGeometry ComputePageGeometry(const PaperSpace& paper, int cols, int rows);
 bool PaintPages(QPainter& painter, crossword::Program& program, const PageSetup& setup, PageChoice choice);
 
 // The print preview on the window's image: light grey window, the white A4
-// page with its dark red border as high as the client area below the
-// toolbar, and on it the first sheet of the printout in proportion. Writes
-// CellSize, GridLeft and GridTop of the grid on the page, in window pixels.
-void PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window,
-                      const QDate& date);
+// sheets with their dark red border, each as high as the client area below
+// the toolbar, one under the other, and on them the printout in proportion,
+// moved up by `scroll` pixels (0: the first sheet just under the toolbar).
+// Writes CellSize, GridLeft and GridTop of the grid on the page, in window
+// pixels. Returns the largest scroll that still shows a sheet's bottom
+// edge at the window's bottom: 0 for a printout of one sheet.
+int PaintPreviewPage(crossword::Program& program, QImage& image, const WindowMetrics& window, const QDate& date,
+                     int scroll = 0);
 
 // Draws the sheets of `choice` on a printer or PDF device that is already
 // set up (name or output, paper), whatever its size or resolution: one

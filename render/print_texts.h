@@ -18,7 +18,6 @@ inline constexpr const char* SolverCredit = "Cruciverba risolto con Dipanero " C
 inline constexpr const char* Contact = "";
 
 inline constexpr const char* PdfWritten = "Nessuna stampante installata: la pagina è stata salvata nel file ";
-inline constexpr const char* PdfFailed = "Errore di stampa: non è stato possibile scrivere il file ";
 inline constexpr const char* PrinterFailed = "Errore di stampa: la stampante non ha accettato il documento ";
 inline constexpr const char* PrinterFailedEnd = ". Il cruciverba non è stato modificato.";
 

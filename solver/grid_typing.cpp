@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QWidget>
 
+#include "frame/grid_cursor_keys.h"
 #include "grid_typing_texts.h"
 #include "model/base/windows1252.h"
 #include "model/history/commit.h"
@@ -18,9 +19,6 @@ namespace {
 namespace texts = grid_typing_texts;
 using crossword::CellPosition;
 
-// Multiplied into the white cells, so letters and lines stay black.
-const QColor WordTint(255, 250, 170);
-const QColor CellTint(255, 205, 90);
 const QColor WrongMark(220, 0, 0);
 const QColor RevealedMark(128, 0, 0);
 
@@ -31,14 +29,7 @@ QRect CellRect(const crossword::Program& program, CellPosition cell) {
 
 }  // namespace
 
-char TypedLetter(const QString& text) {
-  if (text.size() != 1) {
-    return 0;
-  }
-  const QString plain = text.normalized(QString::NormalizationForm_D);
-  const QChar first = plain.at(0).toUpper();
-  return first >= QLatin1Char('A') && first <= QLatin1Char('Z') ? static_cast<char>(first.unicode()) : 0;
-}
+char TypedLetter(const QString& text) { return frame::GridLetter(text); }
 
 GridTyping::GridTyping(crossword::Program& program, QWidget& canvas, Hooks hooks, QObject* parent)
     : QObject(parent), program_(program), canvas_(canvas), hooks_(std::move(hooks)) {
@@ -81,25 +72,11 @@ bool GridTyping::Key(QKeyEvent& event) {
   if (modifiers != Qt::NoModifier) {
     return false;
   }
+  if (frame::MoveGridCursor(cursor_, program_, event)) {
+    Moved();
+    return true;
+  }
   switch (event.key()) {
-    case Qt::Key_Left:
-      cursor_.Move(program_, -1, 0);
-      break;
-    case Qt::Key_Right:
-      cursor_.Move(program_, 1, 0);
-      break;
-    case Qt::Key_Up:
-      cursor_.Move(program_, 0, -1);
-      break;
-    case Qt::Key_Down:
-      cursor_.Move(program_, 0, 1);
-      break;
-    case Qt::Key_Tab:
-      cursor_.NextWord(program_, event.modifiers().testFlag(Qt::ShiftModifier));
-      break;
-    case Qt::Key_Backtab:
-      cursor_.NextWord(program_, true);
-      break;
     case Qt::Key_Backspace:
       Erase(true);
       return true;
@@ -121,8 +98,6 @@ bool GridTyping::Key(QKeyEvent& event) {
       }
       return false;
   }
-  Moved();
-  return true;
 }
 
 void GridTyping::TypeLetter(char letter) {
@@ -224,15 +199,8 @@ void GridTyping::PaintOverlay(QImage& image) {
   }
   cursor_.Validate(program_);
   marks_.Forget(program_);
+  frame::PaintGridCursor(cursor_, program_, image);
   QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-  for (CellPosition cell : cursor_.Word(program_)) {
-    painter.fillRect(CellRect(program_, cell).adjusted(1, 1, -1, -1), WordTint);
-  }
-  if (cursor_.HasCell()) {
-    painter.fillRect(CellRect(program_, cursor_.Cell()).adjusted(1, 1, -1, -1), CellTint);
-  }
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setRenderHint(QPainter::Antialiasing);
   const int size = program_.CellSize;
   for (CellPosition cell : marks_.RevealedShown(program_)) {

@@ -135,14 +135,14 @@ inline constexpr const char* JpzCellTypeAfter = "\"): il file non può essere im
 inline constexpr const char* JpzOtherWordBefore = "La parola del file che inizia nella casella di ";
 
 // Entries of the File menu of both programs.
-inline constexpr const char* MenuExportIpuz = "Esporta ipuz...";
-inline constexpr const char* MenuImportIpuz = "Importa ipuz...";
-inline constexpr const char* MenuExportPuz = "Esporta .puz...";
-inline constexpr const char* MenuImportPuz = "Importa .puz...";
-inline constexpr const char* MenuExportXd = "Esporta XD...";
-inline constexpr const char* MenuImportXd = "Importa XD...";
-inline constexpr const char* MenuImportJpz = "Importa JPZ...";
-inline constexpr const char* MenuExportWebPage = "Esporta pagina web...";
+inline constexpr const char* MenuExportIpuz = "Esporta ipu&z...";
+inline constexpr const char* MenuImportIpuz = "Importa &ipuz...";
+inline constexpr const char* MenuExportPuz = "Esp&orta .puz...";
+inline constexpr const char* MenuImportPuz = "Importa .p&uz...";
+inline constexpr const char* MenuExportXd = "Esporta X&D...";
+inline constexpr const char* MenuImportXd = "Importa &XD...";
+inline constexpr const char* MenuImportJpz = "Importa &JPZ...";
+inline constexpr const char* MenuExportWebPage = "Esporta pagina &web...";
 
 inline constexpr const char* ExportIpuzCaption = "Esporta ipuz";
 inline constexpr const char* ImportIpuzCaption = "Importa ipuz";

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "model/files/atomic_file.h"
 #include "model/files/write_failure.h"
@@ -45,6 +46,7 @@ void UndoHistory::Restart() {
   current_ = 0;
   groupDepth_ = 0;
   groupCommitted_ = false;
+  lastStep_ = NoStep;
   Tell();
 }
 
@@ -58,6 +60,7 @@ bool UndoHistory::RestartIfReplaced() {
 }
 
 void UndoHistory::Clear() {
+  lastStep_ = NoStep;
   states_.clear();
   current_ = 0;
   Tell();
@@ -78,6 +81,7 @@ bool UndoHistory::MoveTo(std::size_t index) {
     return false;
   }
   current_ = index;
+  lastStep_ = NoStep;
   program_.Definitions.Fill("");
   for (const Definition& definition : state.definitions) {
     program_.Definitions(definition.col, definition.row, definition.dir) = definition.text;
@@ -92,18 +96,27 @@ bool UndoHistory::MoveTo(std::size_t index) {
 }
 
 void UndoHistory::FileWritten() {
+  // The file holds this state now: a letter more makes another.
+  lastStep_ = NoStep;
   for (std::size_t i = 0; i < states_.size(); ++i) {
     states_[i].modified = i == current_ ? program_.Modified : true;
   }
 }
 
 void UndoHistory::Committed() {
+  const int step = std::exchange(pendingStep_, NoStep);
   if (groupDepth_ > 0) {
     groupCommitted_ = true;
     return;
   }
   // Every commit of the editor is a change, whenever Modified is set.
-  Push(Capture(true));
+  State state = Capture(true);
+  if (step != NoStep && step == lastStep_ && current_ > 0 && current_ + 1 == states_.size()) {
+    states_[current_] = std::move(state);
+    Tell();
+    return;
+  }
+  lastStep_ = Push(std::move(state)) ? step : NoStep;
 }
 
 void UndoHistory::BeginGroup() { ++groupDepth_; }
@@ -113,21 +126,22 @@ void UndoHistory::EndGroup() {
   if (--groupDepth_ == 0 && groupCommitted_) {
     groupCommitted_ = false;
     Push(Capture(true));
+    lastStep_ = NoStep;
   }
 }
 
-void UndoHistory::Push(State state) {
+bool UndoHistory::Push(State state) {
   if (states_.empty()) {
     // Committed before any Restart: this state is where undo stops.
     state.modified = program_.Modified;
     states_.push_back(std::move(state));
     current_ = 0;
     Tell();
-    return;
+    return true;
   }
   // A commit that wrote the same file changed nothing the user can see.
   if (states_[current_].scratch == state.scratch) {
-    return;
+    return false;
   }
   states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, states_.end());
   states_.push_back(std::move(state));
@@ -136,6 +150,7 @@ void UndoHistory::Push(State state) {
   }
   current_ = states_.size() - 1;
   Tell();
+  return true;
 }
 
 void UndoHistory::Tell() {

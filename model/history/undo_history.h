@@ -49,6 +49,14 @@ class UndoHistory : public CommitObserver {
   // then differs from the file.
   void FileWritten();
 
+  // Typing: the next commit belongs to `step` (any number but NoStep). When
+  // the current state is the last one and was added by the same step, with
+  // no undo, redo, save, other commit or restart since, that commit replaces
+  // it instead of adding a state, so that the letters of one typed word are
+  // one change to undo.
+  static constexpr int NoStep = -1;
+  void ContinueStep(int step) { pendingStep_ = step; }
+
   // Told after every undo, redo, new state and restart (menus follow it).
   std::function<void()> Changed;
 
@@ -75,7 +83,8 @@ class UndoHistory : public CommitObserver {
   };
 
   State Capture(bool modified) const;
-  void Push(State state);
+  // False when the state equals the current one and nothing was added.
+  bool Push(State state);
   bool MoveTo(std::size_t index);
   void Tell();
 
@@ -85,6 +94,9 @@ class UndoHistory : public CommitObserver {
   std::size_t current_ = 0;
   int groupDepth_ = 0;
   bool groupCommitted_ = false;
+  int pendingStep_ = NoStep;
+  // The step that added the current state, while it may still grow.
+  int lastStep_ = NoStep;
 };
 
 }  // namespace crossword

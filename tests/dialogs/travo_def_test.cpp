@@ -358,6 +358,21 @@ TEST_F(TravoDefSuggestionTest, SuggerisciListsTheSuggestionsWithTheirSourceAndAC
   EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Macina da mulino");
 }
 
+TEST_F(TravoDefSuggestionTest, EnterOnASuggestionTakesItAndLeavesTheDialogOpen) {
+  auto dialog = Open(1, 1, crossword::Across, WordDialogVariant::Editor);
+  dialog->Suggest();
+  auto* list = dialog->findChild<QListWidget*>("ListSuggerimenti");
+  ASSERT_EQ(list->count(), 3);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->currentRow(), 1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("Text1")->text(), "Macina");
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(program.Definitions(1, 1, crossword::Across), "Vecchia definizione") << "the box only";
+}
+
 TEST_F(TravoDefSuggestionTest, AnnullaAfterAChosenSuggestionStoresNothing) {
   auto dialog = Open(1, 3, crossword::Across, WordDialogVariant::Editor);
   dialog->Suggest();

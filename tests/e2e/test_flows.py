@@ -2,6 +2,7 @@
 window manager (E2E_WM=openbox) or without one (E2E_WM=none)."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -323,10 +324,22 @@ class FullDisk(Flow):
         self.wait_opened(editor, path)
         self.fill(disk)
         DESKTOP.key("ctrl+p")
-        box = self.box(editor, 1)
-        self.assertNotIn("salvata nel file", editor.messages()[0], "no success on a full disk")
+        # No printer: the page's file is named in a dialog, which asks
+        # before replacing the older one.
+        dialog = editor.window("Quadrivo - Stampa su file PDF")
+        editor.focused(dialog)
+        DESKTOP.key("Return")
+        question = self.box(editor, 1, title="Salvataggio file")
+        self.assertIn("cane.pdf", editor.messages()[0])
+        DESKTOP.key("Return")
+        editor.gone(question)
+        box = self.box(editor, 2)
+        self.assertNotIn("salvata nel file", editor.messages()[1], "no success on a full disk")
         DESKTOP.key("Return")
         editor.gone(box)
+        editor.focused(dialog)
+        DESKTOP.key("Escape")
+        editor.gone(dialog)
         self.assertEqual(read(pdf), b"%PDF-1.4 una stampa di prima\n%%EOF\n")
         self.assertEqual(sorted(os.listdir(disk)), ["cane.pdf", "cane.tvg", "riempitivo"])
 
@@ -553,6 +566,49 @@ class ExportKeyboard(Flow):
                         desk.wait_for(saved, lambda: os.path.exists(os.path.join(self.work, saved)))
                     self.shortcut_works(editor)
         self.assertEqual(editor.messages(), [])
+
+
+class ScreenFit(Flow):
+    """Windows that open as large as the screen allows, or against its
+    edge, keep their window manager's frame on the screen too."""
+
+    def outer(self, window):
+        """The window with its frame: left, top, right, bottom (exclusive)."""
+        info = desk.run(["xwininfo", "-id", str(window)], DESKTOP.env)
+        value = {key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        extents = desk.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], DESKTOP.env, check=False) or ""
+        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
+        left, right, top, bottom = map(int, found.groups()) if found else (0, 0, 0, 0)
+        x, y = value["Absolute upper-left X"], value["Absolute upper-left Y"]
+        return x - left, y - top, x + value["Width"] + right, y + value["Height"] + bottom
+
+    def test_the_words_table_and_the_help_stay_within_the_screen(self):
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        editor = self.start(QUADRIVO, path)
+        editor.window("Quadrivo - Cruciverba", exact=False)
+        screen = desk.run(["xwininfo", "-root"], DESKTOP.env)
+        width = int(re.search(r"Width:\s+(\d+)", screen).group(1))
+        height = int(re.search(r"Height:\s+(\d+)", screen).group(1))
+        for key in ("ctrl+w", "F1"):
+            with self.subTest(key=key):
+                self.activate(editor.main)
+                editor.focused(editor.main)
+                DESKTOP.key(key)
+                shown = desk.wait_for("a window over the editor's", lambda: next(
+                    (w for w in editor.windows() if w != editor.main and DESKTOP.focused_window() == w), None))
+
+                def inside():
+                    left, top, right, bottom = self.outer(shown)
+                    return left >= 0 and top >= 0 and right <= width and bottom <= height
+
+                try:
+                    desk.wait_for("the window and its frame within the screen", inside, timeout=10)
+                except desk.TimedOut:
+                    self.fail("%s: %s reaches past the %dx%d screen" % (key, self.outer(shown), width, height))
+                DESKTOP.key("Escape")
+                editor.gone(shown)
 
 
 class DialogBeside(Flow):

@@ -102,6 +102,17 @@ TEST_F(FreeFillWindowTest, AcceptedAddedBlackCellsAreKeptAsOneChangeThatOneUndoT
             0u)
       << question;
   EXPECT_NE(question.find("Tenere il riempimento?"), std::string::npos) << question;
+  // Each added cell as "(column, row)", never "8,1", which reads as a decimal number.
+  std::string listed;
+  for (int r = 0; r < 7; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      if (filled[r][c] == '*') {
+        listed += (listed.empty() ? "(" : ", (") + std::to_string(c + 1) + ", " + std::to_string(r + 1) + ")";
+      }
+    }
+  }
+  EXPECT_NE(question.find(". Caselle aggiunte (colonna, riga): " + listed + ". Tenere"), std::string::npos)
+      << question;
   EXPECT_GT(blacks, 0);
   EXPECT_LE(blacks, 14);
   EXPECT_EQ(FindGridRuleBreaks(filled, false), std::vector<GridRuleBreak>{});
@@ -146,7 +157,7 @@ TEST_F(FreeFillWindowTest, ABudgetTooSmallOrALayoutNoBlackCellMendsSaysSoAndChan
       {FillRows(7, std::string(7, '.')), 0.02, "Tempo scaduto: nessun riempimento trovato in 1 secondi"},
       {{"......", ".**...", ".**...", "......"}, 0.30,
        "Con le caselle nere dello schema non si può ottenere uno schema valido:\rquattro caselle nere in "
-       "quadrato dalla casella 2,2"},
+       "quadrato dalla casella (2, 2)"},
   };
   for (const Case& c : cases) {
     Open(c.rows);

@@ -103,6 +103,36 @@ TEST_F(NewCrosswordDialogTest, AModelBecomesTheNewCrosswordWithItsLetters) {
   EXPECT_EQ(program.CurrentFile, "NUOVOSCH.TVG");
 }
 
+// A model's letters stay inside their own cells, however small the
+// thumbnail's cells are: the empty cells around them stay white.
+TEST_F(NewCrosswordDialogTest, AThumbnailsLettersStayInsideTheirCells) {
+  std::string model;
+  for (int r = 1; r < 10; ++r) {
+    model += ".............\r\n";
+  }
+  WriteBytes(templates, model + "MARE*........\r\n-\r\n");
+  Show();
+  auto* thumbnail = dialog->findChild<QWidget*>("Picture1_0");
+  ASSERT_NE(thumbnail, nullptr);
+  const QImage image = thumbnail->grab().toImage();
+  // 13 x 10 cells of 11 pixels, centred in the 170 x 118 picture.
+  constexpr int Cell = 11, Left = (170 - 13 * Cell) / 2, Top = (118 - 10 * Cell) / 2;
+  const auto inked = [&](int col, int row) {
+    int pixels = 0;
+    for (int x = Left + (col - 1) * Cell + 1; x < Left + col * Cell; ++x) {
+      for (int y = Top + (row - 1) * Cell + 1; y < Top + row * Cell; ++y) {
+        pixels += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+      }
+    }
+    return pixels;
+  };
+  for (int col = 1; col <= 4; ++col) {
+    EXPECT_GT(inked(col, 10), 3) << "the letter of column " << col;
+    EXPECT_EQ(inked(col, 9), 0) << "the cell above the letter of column " << col;
+  }
+  EXPECT_EQ(inked(6, 10), 0) << "the cell after the black one";
+}
+
 TEST_F(NewCrosswordDialogTest, TemplateFileProblems) {
   Show();
   EXPECT_EQ(port.Texts(),

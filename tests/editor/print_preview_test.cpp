@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
@@ -5,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,14 @@
 #include "layout_text.h"
 #include "main_window.h"
 #include "model/files/layout_file.h"
+#include "model/history/commit.h"
 #include "model/vocabulary/vocabulary_writer.h"
 #include "platform/persistent_canvas.h"
 #include "platform/three_d_controls.h"
 #include "render/print_texts.h"
 #include "render/redraw_grid.h"
 #include "temp_dir.h"
+#include "when_shown.h"
 
 namespace editor {
 namespace {
@@ -30,6 +34,7 @@ using crossword::testing::LayoutFile;
 using crossword::testing::ReadBytes;
 using crossword::testing::StoredRow;
 using crossword::testing::TempDir;
+using crossword::testing::WhenShown;
 using crossword::testing::WriteBytes;
 
 const QColor DarkRed(128, 0, 0);
@@ -60,23 +65,6 @@ std::string PdfFonts(const std::filesystem::path& pdf) {
   process.start("pdffonts", {QString::fromStdString(pdf.string())});
   EXPECT_TRUE(process.waitForFinished());
   return process.readAllStandardOutput().toStdString();
-}
-
-// Runs `action` on the first visible top-level window named `name` once the
-// event loop of a modal dialog reaches it.
-void WhenShown(const QString& name, std::function<void(QWidget&)> action) {
-  QMetaObject::invokeMethod(
-      qApp,
-      [name, action] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-          if (window->objectName() == name && window->isVisible()) {
-            action(*window);
-            return;
-          }
-        }
-        WhenShown(name, action);
-      },
-      Qt::QueuedConnection);
 }
 
 class PrintPreviewTest : public ::testing::Test {
@@ -124,6 +112,57 @@ TEST_F(PrintPreviewTest, ThePreviewIsAWhitePageFramedInDarkRedWithTheGridInItsUp
   EXPECT_EQ(image.pixelColor(program.GridLeft + 4 * 26 + 11, program.GridTop + 11), QColor(Qt::black));
 }
 
+// Lists longer than a sheet go on to the next sheet, under the first: the
+// wheel and the keys bring the end of the lists and the footer into view.
+TEST_F(PrintPreviewTest, TheWheelAndTheKeysScrollToTheLastSheetAndEscapeClosesThePreview) {
+  for (int r = 1; r <= program.GridRows; ++r) {
+    for (int c = 1; c <= program.GridCols; ++c) {
+      const crossword::CellKind kind = program.CellKinds(c, r);
+      for (int dir : {crossword::Across, crossword::Down}) {
+        if (kind == crossword::KindBoth || kind == (dir == crossword::Across ? crossword::KindAcross : crossword::KindDown)) {
+          program.Definitions(c, r, dir) = "Una definizione lunga che occupa quasi tutta la sua riga, e poi";
+        }
+      }
+    }
+  }
+  program.Modified = true;
+  crossword::ReloadThroughScratch(program);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ClickButton(14);
+  const QImage first = Image().copy();
+  const int gridTop = program.GridTop;
+  // The bottom edge of the first sheet is at the window's bottom.
+  EXPECT_EQ(first.pixelColor(500, 676), DarkRed);
+
+  QWheelEvent down(QPointF(500, 300), window->Canvas()->mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window->Canvas(), &down);
+  EXPECT_LT(program.GridTop, gridTop) << "the page moved up";
+  EXPECT_NE(Image(), first);
+
+  QTest::keyClick(window.get(), Qt::Key_End);
+  // The second sheet's bottom edge at the window's bottom, the first sheet's
+  // gone above: the footer, the last thing written, is on the screen.
+  EXPECT_EQ(Image().pixelColor(500, 676), DarkRed);
+  EXPECT_LT(program.GridTop, 0);
+  const QImage last = Image().copy();
+  QTest::keyClick(window.get(), Qt::Key_PageDown);
+  EXPECT_EQ(Image(), last) << "no further than the last sheet";
+  QTest::keyClick(window.get(), Qt::Key_Home);
+  EXPECT_EQ(program.GridTop, gridTop);
+
+  QTest::keyClick(window.get(), Qt::Key_End);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->Button(15)->isVisible());
+  EXPECT_EQ(program.CellSize, 62) << "the window's grid is back";
+  ClickButton(14);
+  EXPECT_EQ(program.GridTop, gridTop) << "each preview starts at the top";
+  // Alt+C, the letter of "Chiudi".
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Button(15)->isVisible(); }, 5000));
+}
+
 TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
   QTest::mouseClick(window->Button(7), Qt::LeftButton);
   window->Action("MenuAnteprima")->trigger();
@@ -135,7 +174,7 @@ TEST_F(PrintPreviewTest, ThePreviewHidesTheEditingToolsAndShowsChiudi) {
         number == 2 || number == 9 || number == 10 || number == 11 || number == 14 || number == 15;
     EXPECT_EQ(button->isVisible(), shown) << number;
   }
-  EXPECT_EQ(window->Button(15)->text(), "Chiudi");
+  EXPECT_EQ(window->Button(15)->text(), "&Chiudi");
   EXPECT_FALSE(window->findChild<QMenu*>("MenuEdit")->menuAction()->isEnabled());
   EXPECT_FALSE(window->findChild<QMenu*>("MenuUtiliti")->menuAction()->isEnabled());
 
@@ -192,7 +231,11 @@ TEST_F(PrintPreviewTest, ThePrintButtonKeepsThePreviewAndTheMenuItemClosesIt) {
   if (!NoPrinter()) {
     GTEST_SKIP() << "a printer is installed";
   }
+  const auto accept = [](QWidget& dialog) {
+    QTest::mouseClick(dialog.findChild<QAbstractButton*>("Command3D1"), Qt::LeftButton);
+  };
   ClickButton(14);
+  WhenShown("PrintPdfDialog", accept);
   ClickButton(2);
   const auto pdf = dir / "prova.pdf";
   EXPECT_TRUE(std::filesystem::exists(pdf));
@@ -200,10 +243,14 @@ TEST_F(PrintPreviewTest, ThePrintButtonKeepsThePreviewAndTheMenuItemClosesIt) {
   EXPECT_TRUE(window->Button(15)->isVisible());
   EXPECT_EQ(program.CellSize, 26) << "printing leaves the page's geometry alone";
 
+  // The file is there now: replacing it is asked first.
+  port.answers = {crossword::MessageAnswer::Ok};
+  WhenShown("PrintPdfDialog", accept);
   window->Action("MenuStampa")->trigger();
   EXPECT_FALSE(window->Button(15)->isVisible());
   EXPECT_EQ(program.CellSize, 62);
-  EXPECT_EQ(port.shown.size(), 2u);
+  ASSERT_EQ(port.shown.size(), 3u);
+  EXPECT_NE(port.shown[1].text.find("prova.pdf"), std::string::npos) << port.shown[1].text;
 }
 
 TEST_F(PrintPreviewTest, ExportingDuringThePreviewSavesThePage) {
@@ -241,6 +288,9 @@ TEST_F(PrintPreviewTest, TheConfirmedFontIsUsedByTheNextRedrawAndTheNextPrintout
   EXPECT_EQ(Image().convertToFormat(QImage::Format_RGB32), expected);
 
   if (NoPrinter()) {
+    WhenShown("PrintPdfDialog", [](QWidget& dialog) {
+      QTest::mouseClick(dialog.findChild<QAbstractButton*>("Command3D1"), Qt::LeftButton);
+    });
     ClickButton(2);
     const std::string fonts = PdfFonts(dir / "prova.pdf");
     EXPECT_NE(fonts.find("LiberationSerif-Bold"), std::string::npos) << fonts;

@@ -78,7 +78,7 @@ TEST_F(UndoCommandsTest, TheEditMenuOffersUndoRedoAndSymmetryWithTheirShortcuts)
             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
   QAction* symmetry = window->Action("MenuSimmetria");
   ASSERT_NE(symmetry, nullptr);
-  EXPECT_EQ(symmetry->text(), "Simmetria");
+  EXPECT_EQ(symmetry->text(), "&Simmetria");
   EXPECT_TRUE(symmetry->isCheckable());
   EXPECT_FALSE(symmetry->isChecked()) << "off at start";
   EXPECT_FALSE(UndoItem()->isEnabled()) << "nothing to undo yet";

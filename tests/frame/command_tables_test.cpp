@@ -126,6 +126,29 @@ TEST_P(CommandTableTest, EveryMenuRowIsAnItemOfItsMenuWithItsShortcuts) {
   }
 }
 
+// Reached from the keyboard: Alt, the menu's letter, the item's letter.
+TEST_P(CommandTableTest, TheExchangeSymmetryAndBitmapItemsHaveAnAltLetterNoOtherItemOfTheirMenuHas) {
+  const std::set<std::string> needLetters = {
+      "MenuImportaIpuz", "MenuImportaPuz", "MenuImportaXd", "MenuImportaJpz", "MenuEsportaIpuz", "MenuEsportaPuz",
+      "MenuEsportaXd",   "MenuEsportaWeb", "MenuEsportaPdf", "MenuSimmetria",  "MenuSaveWMF"};
+  int checked = 0;
+  for (const Command& row : window->Commands()) {
+    if (row.name == nullptr || row.caption == nullptr || needLetters.count(row.name) == 0) {
+      continue;
+    }
+    ++checked;
+    const QKeySequence letter = QKeySequence::mnemonic(QString::fromUtf8(row.caption));
+    ASSERT_FALSE(letter.isEmpty()) << row.name << " has no Alt letter";
+    for (const Command& other : window->Commands()) {
+      if (other.menu == row.menu && other.caption != nullptr && other.name != row.name) {
+        EXPECT_NE(QKeySequence::mnemonic(QString::fromUtf8(other.caption)), letter)
+            << row.name << " and " << other.name << " share " << letter.toString().toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(checked, GetParam().kind == ProgramKind::Editor ? 11 : 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, CommandTableTest,
     ::testing::Values(ProgramCase{"Quadrivo", ProgramKind::Editor,

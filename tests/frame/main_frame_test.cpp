@@ -117,7 +117,7 @@ TEST_F(MainFrameTest, EveryRowWithAButtonGetsOneAtItsPlaceHoweverManyThereAre) {
     EXPECT_EQ(button->geometry(), QRect((1665 + 390 * i) / 15, 1, 25, 25)) << number;
   }
   EXPECT_EQ(window.Button(FirstExtra + ExtraButtons), nullptr);
-  EXPECT_EQ(window.Button(15)->text(), "Chiudi");
+  EXPECT_EQ(window.Button(15)->text(), "&Chiudi");
 }
 
 TEST_F(MainFrameTest, TheButtonRunsItsOwnHandlerWhereItHasOneAndTheMenuItsRow) {

@@ -43,6 +43,16 @@ window=$(main_window_of "$program_pid" 600)
 [[ -n $window ]] || fail "the installed quadrivo showed no main window for $sample"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+p
+# The page's file is named in a dialog, proposed in the documents folder.
+dialog=
+for _ in $(seq 200); do
+  dialog=$(xdotool search --onlyvisible --name "^Quadrivo - Stampa su file PDF$" 2>/dev/null | head -n 1)
+  [[ -n $dialog ]] && break
+  sleep 0.1
+done
+[[ -n $dialog ]] || fail "printing $sample with no printer showed no dialog for the PDF file"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key --clearmodifiers Return
 for _ in $(seq 200); do
   [[ -s $documents/primo.pdf ]] && break
   sleep 0.1

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +177,50 @@ TEST_F(ExchangeDialogsTest, TheQtChooserIsItalianAndReturnsTheTypedName) {
   ASSERT_TRUE(ExportPuz(program, nullptr));
   EXPECT_EQ(labels, "Nome file:|&Salva|&Annulla|Esporta .puz");
   EXPECT_TRUE(fs::exists(dir / "scelto.puz"));
+}
+
+// What Qt leaves to the system's locale ("Folder", "unknown", English dates)
+// is Italian too, no heading is cut, and the keyboard starts in "Nome file".
+TEST_F(ExchangeDialogsTest, TheQtChooserListsFilesInItalianWithTheCursorInTheNameBox) {
+  fs::create_directory(dir / "sotto");
+  WriteBytes(dir / "schema.xd", "Title: x\n");
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(dir.path().string()));
+  QStringList seen;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    auto* list = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, 5000))
+        << "the keyboard is in " << QApplication::focusWidget()->objectName().toStdString();
+    const QAbstractItemModel* model = list->model();
+    const auto row = [&](const QString& file) {
+      const QModelIndexList found = model->match(model->index(0, 0, list->rootIndex()), Qt::DisplayRole, file);
+      return found.isEmpty() ? -1 : found.first().row();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row("sotto") >= 0 && row("schema.xd") >= 0; }, 5000));
+    for (const QString& file : {QString("sotto"), QString("schema.xd")}) {
+      seen << model->index(row(file), 2, list->rootIndex()).data().toString();
+      seen << model->index(row(file), 3, list->rootIndex()).data().toString();
+    }
+    QHeaderView* header = list->header();
+    for (int column = 0; column < header->count(); ++column) {
+      const QString heading = model->headerData(column, Qt::Horizontal).toString();
+      EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading))
+          << heading.toStdString() << " is cut";
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(ImportXd(program, nullptr));
+  QDir::setCurrent(before);
+  ASSERT_EQ(seen.size(), 4);
+  EXPECT_EQ(seen[0].toStdString(), "Cartella");
+  EXPECT_EQ(seen[2].toStdString(), "File XD");
+  const QRegularExpression italianDate("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$");
+  EXPECT_TRUE(italianDate.match(seen[1]).hasMatch()) << seen[1].toStdString();
+  EXPECT_TRUE(italianDate.match(seen[3]).hasMatch()) << seen[3].toStdString();
 }
 
 }  // namespace

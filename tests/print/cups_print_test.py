@@ -221,6 +221,16 @@ class CupsPrintTest(unittest.TestCase):
             shown = wait_for(f"the window {title}", window)
             subprocess.run(["xdotool", "windowfocus", "--sync", shown, "key", "ctrl+p"], env=env, check=True,
                            timeout=30)
+            if program == QUADRIVO:
+                # The editor asks what the sheets carry, the solution chosen.
+                def question():
+                    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quadrivo - Stampa$"],
+                                           env=env, capture_output=True, text=True).stdout.split()
+                    return found[0] if found else None
+
+                asked = wait_for("the print dialog", question)
+                subprocess.run(["xdotool", "windowfocus", "--sync", asked, "key", "Return"], env=env, check=True,
+                               timeout=30)
             pdf = wait_for("the queue's PDF", lambda: next(iter(self.cups.out.glob("*.pdf")), None))
             # The file is complete once the job is.
             wait_for("the job to complete", self.queue_done)

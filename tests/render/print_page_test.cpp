@@ -280,25 +280,14 @@ class PrintCrosswordTest : public PrintPageTest {
   }
 };
 
-TEST_F(PrintCrosswordTest, WithoutAPrinterThePageIsWrittenBesideTheCrosswordAndTheUserIsTold) {
+// Where the page goes then is the print flow's question (dialogs).
+TEST_F(PrintCrosswordTest, WithoutAPrinterNothingIsPrintedAndNoFileIsWritten) {
   program.CurrentFile = (dir / "prova.tvg").string();
-  const PrintOutcome outcome = PrintCrossword(program, PrintDate);
-  TellPrintOutcome(program, outcome);
-
-  const auto written = dir / "prova.pdf";
-  EXPECT_TRUE(outcome.printed);
-  EXPECT_NE(Squeezed(PdfText(written)).find("ORIZZONTALI: 1 Frutto del melo"), std::string::npos);
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{print_texts::PdfWritten + written.string()});
-}
-
-TEST_F(PrintCrosswordTest, AnUnwritablePdfGivesAClearMessage) {
-  program.CurrentFile = (dir / "missing" / "prova.tvg").string();
-  const PrintOutcome outcome = PrintCrossword(program, PrintDate);
-  TellPrintOutcome(program, outcome);
-
+  const auto before = std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator());
+  const PrintOutcome outcome = PrintCrossword(program, PrintDate, PageChoice::Solution);
   EXPECT_FALSE(outcome.printed);
-  EXPECT_EQ(port.Texts(),
-            std::vector<std::string>{print_texts::PdfFailed + (dir / "missing" / "prova.pdf").string()});
+  EXPECT_TRUE(outcome.printerName.isEmpty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), before);
 }
 
 TEST(PaperSpaceTest, AUnitIsAsLongAcrossAsDown) {

@@ -20,6 +20,7 @@
 namespace crossword {
 namespace {
 
+using testing::ContentRows;
 using testing::FakeMessagePort;
 using testing::PutGrid;
 using testing::ReadBytes;
@@ -317,6 +318,49 @@ TEST_F(UndoHistoryTest, NestedGroupsCountOnceAtTheOuterEnd) {
   ASSERT_TRUE(history.Undo());
   EXPECT_FALSE(history.CanUndo());
   EXPECT_EQ(program.LayoutLines[5] + program.LayoutLines[6] + program.LayoutLines[7], std::string(24, '.'));
+}
+
+// The letters of one typed word, each committed, are one change; an undo,
+// a save or another change between them starts another.
+TEST_F(UndoHistoryTest, CommitsOfOneStepAreOneChangeUntilSomethingElseHappens) {
+  Open({"....", "....", "...."});
+  const auto type = [&](int step, int col, const char* letter) {
+    history.ContinueStep(step);
+    WriteWordIntoGrid(program, col, 1, Across, letter);
+    Commit();
+  };
+  type(1, 1, "C");
+  type(1, 2, "A");
+  type(1, 3, "N");
+  EXPECT_EQ(history.StateCount(), 2u);
+  EXPECT_EQ(ContentRows(program).substr(0, 4), "CAN.");
+  type(2, 4, "E");
+  EXPECT_EQ(history.StateCount(), 3u) << "another step, another change";
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ContentRows(program).substr(0, 4), "CAN.");
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ContentRows(program).substr(0, 4), "....");
+  ASSERT_TRUE(history.Redo());
+
+  // After an undo, or a save, the same step adds a change again.
+  type(1, 4, "O");
+  EXPECT_EQ(history.StateCount(), 3u) << "the redo state was dropped, one added";
+  history.FileWritten();
+  type(1, 4, "A");
+  EXPECT_EQ(history.StateCount(), 4u);
+  // A letter that changes nothing does not make the step continue the state before it.
+  type(3, 4, "A");
+  type(3, 1, "Z");
+  EXPECT_EQ(history.StateCount(), 5u);
+  // Another change in between ends the step.
+  type(4, 2, "B");
+  Commit();
+  WriteWordIntoGrid(program, 1, 2, Across, "X");
+  Commit();
+  type(4, 3, "R");
+  EXPECT_EQ(history.StateCount(), 8u);
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(ContentRows(program).substr(0, 4), "ZBNA");
 }
 
 TEST_F(UndoHistoryTest, ChangedIsToldOfEveryMove) {
