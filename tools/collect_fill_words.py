@@ -18,20 +18,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "cli"))
-from cli_support import layout_text, read_layout, runs  # noqa: E402
+from cli_support import layout_text, read_layout, read_models, runs  # noqa: E402
 
 TIER_NAMES = ["1", "2", "P", "3"]
-
-
-def read_models(path):
-    models, rows = [], []
-    for line in path.read_text().splitlines():
-        if len(line) == 1:
-            models.append(rows)
-            rows = []
-        elif line:
-            rows.append(line)
-    return models
 
 
 def read_vocabulary(bin_dir):

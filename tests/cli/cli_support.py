@@ -26,6 +26,18 @@ def read_layout(path):
     return lines[:4], grid, answers
 
 
+def read_models(path):
+    """The grid models of a TRAVONEW.DAT, each as its rows."""
+    models, rows = [], []
+    for line in path.read_text().splitlines():
+        if len(line) == 1:
+            models.append(rows)
+            rows = []
+        elif line:
+            rows.append(line)
+    return models
+
+
 def runs(grid):
     """Every run of white cells: (col, row, dc, dr, length), 0-based."""
     found = []

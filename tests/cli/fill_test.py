@@ -8,7 +8,7 @@ import subprocess
 import sys
 import tempfile
 
-from cli_support import Vocabulary, layout_text, read_layout, runs
+from cli_support import Vocabulary, layout_text, read_layout, read_models, runs
 
 TOOL = os.environ["CRUCIVERBA"]
 BIN_DIR = pathlib.Path(os.environ["BIN_DIR"])
@@ -19,17 +19,6 @@ def check(condition, text):
     if not condition:
         failures.append(text)
         print("FAIL:", text)
-
-
-def read_models(path):
-    models, rows = [], []
-    for line in path.read_text().splitlines():
-        if len(line) == 1:
-            models.append(rows)
-            rows = []
-        elif line:
-            rows.append(line)
-    return models
 
 
 def slots(grid):
