@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <tuple>
 
@@ -955,7 +956,8 @@ class Filler {
     result.best.slotsFilled = settledCount_;
     result.best.bestFilled = bestSettled_;
     result.best.best = best_.empty() ? rows_ : best_;
-    if (result.outcome == FillOutcome::Filled) {
+    if (found_) {
+      result.complete = true;
       result.rows = bestFillRows_;
       for (auto& row : result.rows) {
         for (char& ch : row) {
@@ -1103,6 +1105,12 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
   }
   if (!conflicts.empty()) {
     return conflicts;
+  }
+  // No word fits there, whatever the letters: the setter must cut the run.
+  for (const FillSlot& run : Runs(rows, MaxWordLength + 1, std::numeric_limits<int>::max())) {
+    if (SlotLetters(rows, run).find('.') != std::string::npos) {
+      conflicts.push_back({FillConflict::Kind::TooLong, run});
+    }
   }
   std::vector<std::pair<std::string, FillSlot>> complete;
   for (const FillSlot& slot : FillSlots(rows)) {
