@@ -1157,14 +1157,16 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
   plan.deadline = start + options.timeLimit / 4;
   plan.improveDeadline = deadline;
   long long firstDeadEnds = 0;
+  long long floorDeadEnds = 0;  // for a fill keeping the floor, once one without was found
   switch (options.quality) {
     case FillQuality::Fast:
       firstDeadEnds = 300;
       break;
     case FillQuality::Good:
-      // With fewer, the search without a floor would often start over on
-      // a hard grid that has a fill keeping the floor.
-      firstDeadEnds = 3000;
+      // The first fill as "veloce" finds it, so that "buona" fills
+      // whenever "veloce" does; a fill keeping the floor is sought after.
+      firstDeadEnds = 300;
+      floorDeadEnds = 10000;
       // A quarter of the first fill's decisions more: on the larger models
       // a longer search gained under a point of average score for a third
       // more time.
@@ -1173,6 +1175,7 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
       break;
     case FillQuality::Best:
       firstDeadEnds = 10000;
+      floorDeadEnds = 10000;
       plan.improveDecisions = 1'000'000'000;
       plan.improveDeadline = start + options.timeLimit / 4;
       break;
@@ -1211,6 +1214,27 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
     }
     Filler filler(index, rows, options, plan, std::move(carry), start);
     result = filler.Run();
+    if (result.outcome == FillOutcome::Filled && result.belowFloor > 0 && floorDeadEnds > 0 && floorCuts) {
+      // A fill with words under the floor, found without it: one keeping
+      // it is sought once more, for longer, and kept when found.
+      SearchPlan floorPlan = plan;
+      floorPlan.floor = FillFloorScore;
+      floorPlan.pairFloor = 0;
+      floorPlan.firstDeadEnds = floorDeadEnds;
+      floorPlan.deadline = deadline;
+      floorPlan.improveDeadline = std::max(plan.improveDeadline, Clock::now() + options.timeLimit / 8);
+      Filler floorFiller(index, rows, options, floorPlan, filler.Handover(), start);
+      FillResult kept = floorFiller.Run();
+      if (kept.complete && kept.belowFloor < result.belowFloor) {
+        kept.outcome = kept.outcome == FillOutcome::Cancelled ? FillOutcome::Cancelled : FillOutcome::Filled;
+        return kept;
+      }
+      if (kept.outcome == FillOutcome::Cancelled) {
+        result.outcome = FillOutcome::Cancelled;
+      }
+      result.elapsed = Clock::now() - start;
+      return result;
+    }
     if (result.outcome == FillOutcome::Filled || result.outcome == FillOutcome::Cancelled) {
       return result;
     }

@@ -275,6 +275,35 @@ TEST(FillQualityTest, TheWeakestWordsAreTheThreeLowestScoresOfTheFillWithTheirSl
   }
 }
 
+TEST(FillQualityTest, BuonaFillsWheneverVeloceFillsWithinTheSameDecisionsAndKeepsTheFloorAsOften) {
+  int fastFills = 0;
+  for (std::uint64_t vocabulary = 1; vocabulary <= 6; ++vocabulary) {
+    // Most words under the floor: a fill keeping it is rare or missing.
+    const ScoredWords words = RandomScoredWords(6, 1500, "ABCD", vocabulary, 40);
+    const FillIndex index = IndexOf(words);
+    const FillRows pattern(6, "......");
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      FillOptions options;
+      options.seed = seed;
+      options.timeLimit = std::chrono::seconds(60);
+      options.decisionLimit = 1500;
+      options.quality = FillQuality::Fast;
+      const FillResult fast = CompleteFill(index, pattern, options);
+      if (!fast.complete) {
+        continue;
+      }
+      ++fastFills;
+      options.quality = FillQuality::Good;
+      const FillResult good = CompleteFill(index, pattern, options);
+      const std::string name = "vocabulary " + std::to_string(vocabulary) + " seed " + std::to_string(seed);
+      ASSERT_EQ(good.outcome, FillOutcome::Filled) << name;
+      EXPECT_LE(good.belowFloor, fast.belowFloor) << name;
+      EXPECT_GE(good.averageScore + 1e-9, fast.averageScore) << name;
+    }
+  }
+  EXPECT_GT(fastFills, 5) << "the cases hold fills";
+}
+
 TEST(FillQualityTest, CancellingWhileSeekingABetterFillKeepsTheBestFillFound) {
   const ScoredWords words = RandomScoredWords(5, 700, "ABCD", 7);
   const FillIndex index = IndexOf(words);
