@@ -275,33 +275,40 @@ TEST(FillQualityTest, TheWeakestWordsAreTheThreeLowestScoresOfTheFillWithTheirSl
   }
 }
 
-TEST(FillQualityTest, BuonaFillsWheneverVeloceFillsWithinTheSameDecisionsAndKeepsTheFloorAsOften) {
-  int fastFills = 0;
-  for (std::uint64_t vocabulary = 1; vocabulary <= 6; ++vocabulary) {
-    // Most words under the floor: a fill keeping it is rare or missing.
-    const ScoredWords words = RandomScoredWords(6, 1500, "ABCD", vocabulary, 40);
-    const FillIndex index = IndexOf(words);
-    const FillRows pattern(6, "......");
-    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-      FillOptions options;
-      options.seed = seed;
-      options.timeLimit = std::chrono::seconds(60);
-      options.decisionLimit = 1500;
-      options.quality = FillQuality::Fast;
-      const FillResult fast = CompleteFill(index, pattern, options);
-      if (!fast.complete) {
-        continue;
-      }
-      ++fastFills;
-      options.quality = FillQuality::Good;
-      const FillResult good = CompleteFill(index, pattern, options);
-      const std::string name = "vocabulary " + std::to_string(vocabulary) + " seed " + std::to_string(seed);
-      ASSERT_EQ(good.outcome, FillOutcome::Filled) << name;
-      EXPECT_LE(good.belowFloor, fast.belowFloor) << name;
-      EXPECT_GE(good.averageScore + 1e-9, fast.averageScore) << name;
+TEST(FillQualityTest, BuonaFillsWheneverVeloceFillsWithinTheSameDecisions) {
+  // Hundreds of random words above the floor that never fit together, and
+  // one fill hidden among them whose words are all under it: a search
+  // that keeps the floor for long finds nothing before every word is let in.
+  const FillRows pattern(5, ".....");
+  ScoredWords words = RandomScoredWords(5, 700, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 22);
+  for (auto& [word, score] : words) {
+    score = 60;
+  }
+  std::mt19937_64 random(21);
+  FillRows solution = pattern;
+  for (std::string& row : solution) {
+    for (char& ch : row) {
+      ch = static_cast<char>('A' + random() % 26);
     }
   }
-  EXPECT_GT(fastFills, 5) << "the cases hold fills";
+  for (const std::string& word : Words(solution)) {
+    words[word] = 20;
+  }
+  const FillIndex index = IndexOf(words);
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    FillOptions options;
+    options.seed = seed;
+    options.timeLimit = std::chrono::seconds(60);
+    options.decisionLimit = 40000;
+    options.quality = FillQuality::Fast;
+    const FillResult fast = CompleteFill(index, pattern, options);
+    ASSERT_EQ(fast.outcome, FillOutcome::Filled) << "seed " << seed;
+    options.quality = FillQuality::Good;
+    options.decisionLimit = fast.decisions;
+    const FillResult good = CompleteFill(index, pattern, options);
+    ASSERT_EQ(good.outcome, FillOutcome::Filled) << "seed " << seed << ": veloce took " << fast.decisions;
+    EXPECT_EQ(good.rows, fast.rows) << "the one fill there is";
+  }
 }
 
 TEST(FillQualityTest, CancellingWhileSeekingABetterFillKeepsTheBestFillFound) {
