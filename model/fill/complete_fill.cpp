@@ -1145,27 +1145,38 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
   return conflicts;
 }
 
-FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
-  const Clock::time_point start = Clock::now();
+namespace {
+
+// Whether fill `a` is one a setter would rather print than `b`, as the
+// searches rank them: none under the floor, then every pair listed, then
+// the higher average score, then fewer pairs unlisted.
+bool Better(const FillResult& a, const FillResult& b) {
+  return std::tuple(a.belowFloor == 0, a.unlistedPairs == 0, a.averageScore, -a.unlistedPairs) >
+         std::tuple(b.belowFloor == 0, b.unlistedPairs == 0, b.averageScore, -b.unlistedPairs);
+}
+
+// Three searches, each looser than the one before, until one fills: words
+// of at least the floor and listed pairs; the same words and any pair,
+// listed ones first; every word. The first two get a number of dead ends
+// and together a quarter of the time. The one that fills then seeks better
+// fills as the quality says; a fill with words under the floor is followed
+// by a longer search keeping it, but by "veloce".
+FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const FillOptions& options,
+                        FillQuality quality, Clock::time_point start) {
   const Clock::time_point deadline = start + options.timeLimit;
-  // Three searches, each looser than the one before, until one fills: words
-  // of at least the floor and listed pairs; the same words and any pair,
-  // listed ones first; every word. The first two get a number of dead ends
-  // and together a quarter of the time. The one that fills then seeks better
-  // fills as the quality says.
   SearchPlan plan;
   plan.deadline = start + options.timeLimit / 4;
   plan.improveDeadline = deadline;
   long long firstDeadEnds = 0;
   long long floorDeadEnds = 0;  // for a fill keeping the floor, once one without was found
-  switch (options.quality) {
+  switch (quality) {
     case FillQuality::Fast:
       firstDeadEnds = 300;
       break;
     case FillQuality::Good:
-      // The first fill as "veloce" finds it, so that "buona" fills
-      // whenever "veloce" does; a fill keeping the floor is sought after.
-      firstDeadEnds = 300;
+      // With fewer, the search without a floor would often start over on
+      // a hard grid that has a fill keeping the floor.
+      firstDeadEnds = 3000;
       floorDeadEnds = 10000;
       // A quarter of the first fill's decisions more: on the larger models
       // a longer search gained under a point of average score for a third
@@ -1208,7 +1219,7 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
     plan.firstDeadEnds = stage.deadEnds;
     if (stage.deadEnds < 0) {
       plan.deadline = deadline;
-      if (options.quality == FillQuality::Best) {
+      if (quality == FillQuality::Best) {
         plan.improveDeadline = std::max(plan.improveDeadline, Clock::now() + options.timeLimit / 4);
       }
     }
@@ -1251,6 +1262,30 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
     result.hardest = hardest;
   }
   return result;
+}
+
+}  // namespace
+
+FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
+  const Clock::time_point start = Clock::now();
+  FillResult first = StagedSearch(index, rows, options, FillQuality::Fast, start);
+  if (options.quality == FillQuality::Fast || first.outcome != FillOutcome::Filled) {
+    return first;
+  }
+  // The fill "veloce" finds is kept, so that a longer search never ends
+  // with less; the quality's own search then starts afresh.
+  FillResult better = StagedSearch(index, rows, options, options.quality, start);
+  better.decisions += first.decisions;
+  better.restarts += first.restarts;
+  if (better.complete && Better(better, first)) {
+    return better;
+  }
+  first.outcome = better.outcome == FillOutcome::Cancelled ? FillOutcome::Cancelled : FillOutcome::Filled;
+  first.bestPossible = first.bestPossible || better.bestPossible;
+  first.decisions = better.decisions;
+  first.restarts = better.restarts;
+  first.elapsed = Clock::now() - start;
+  return first;
 }
 
 }  // namespace crossword
