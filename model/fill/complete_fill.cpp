@@ -1,10 +1,14 @@
 #include "model/fill/complete_fill.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "model/base/capacity.h"
@@ -159,6 +163,8 @@ struct SearchPlan {
   double improvePerFirst = 0;      // ... plus this many per decision the first fill took
   Clock::time_point deadline;
   Clock::time_point improveDeadline;
+  // Once true, the search ends as if out of time; may be null.
+  const std::atomic<bool>* halt = nullptr;
 };
 
 // What a search hands on to the next one, so progress never goes back.
@@ -458,6 +464,8 @@ class Filler {
     if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
       stop_ = true;
       cancelled_ = true;
+    } else if (plan_.halt != nullptr && plan_.halt->load(std::memory_order_relaxed)) {
+      stop_ = true;
     } else if ((++checks_ & 63) == 0) {
       const auto now = Clock::now();
       if (now >= plan_.deadline) {
@@ -1147,14 +1155,6 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
 
 namespace {
 
-// Whether fill `a` is one a setter would rather print than `b`, as the
-// searches rank them: none under the floor, then every pair listed, then
-// the higher average score, then fewer pairs unlisted.
-bool Better(const FillResult& a, const FillResult& b) {
-  return std::tuple(a.belowFloor == 0, a.unlistedPairs == 0, a.averageScore, -a.unlistedPairs) >
-         std::tuple(b.belowFloor == 0, b.unlistedPairs == 0, b.averageScore, -b.unlistedPairs);
-}
-
 // Three searches, each looser than the one before, until one fills: words
 // of at least the floor and listed pairs; the same words and any pair,
 // listed ones first; every word. The first two get a number of dead ends
@@ -1162,9 +1162,10 @@ bool Better(const FillResult& a, const FillResult& b) {
 // fills as the quality says; a fill with words under the floor is followed
 // by a longer search keeping it, but by "veloce".
 FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const FillOptions& options,
-                        FillQuality quality, Clock::time_point start) {
+                        FillQuality quality, Clock::time_point start, const std::atomic<bool>* halt) {
   const Clock::time_point deadline = start + options.timeLimit;
   SearchPlan plan;
+  plan.halt = halt;
   plan.deadline = start + options.timeLimit / 4;
   plan.improveDeadline = deadline;
   long long firstDeadEnds = 0;
@@ -1249,7 +1250,7 @@ FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const Fill
     if (result.outcome == FillOutcome::Filled || result.outcome == FillOutcome::Cancelled) {
       return result;
     }
-    if (Clock::now() >= deadline) {
+    if (Clock::now() >= deadline || (halt != nullptr && halt->load())) {
       result.outcome = FillOutcome::TimedOut;
       break;
     }
@@ -1268,24 +1269,57 @@ FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const Fill
 
 FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
   const Clock::time_point start = Clock::now();
-  FillResult first = StagedSearch(index, rows, options, FillQuality::Fast, start);
-  if (options.quality == FillQuality::Fast || first.outcome != FillOutcome::Filled) {
-    return first;
+  if (options.quality == FillQuality::Fast) {
+    return StagedSearch(index, rows, options, FillQuality::Fast, start, nullptr);
   }
-  // The fill "veloce" finds is kept, so that a longer search never ends
-  // with less; the quality's own search then starts afresh.
-  FillResult better = StagedSearch(index, rows, options, options.quality, start);
-  better.decisions += first.decisions;
-  better.restarts += first.restarts;
-  if (better.complete && Better(better, first)) {
-    return better;
+  // The search of "veloce" runs beside the quality's own, so that a longer
+  // search never ends without the fill "veloce" finds, and costs nothing
+  // where it fills by itself. Once it has filled, and with no word under
+  // the floor, the quality's search gets as long again ("buona") or a
+  // quarter of the time ("migliore"), unless a number of decisions bounds
+  // it, so that a seed gives one fill. Only the
+  // quality's search reports progress; its fill, when it finds one, wins.
+  std::atomic<bool> stopBeside = false;
+  std::atomic<bool> stopOwn = false;
+  std::mutex mutex;
+  std::condition_variable ownEnded;
+  bool ownDone = false;
+  FillOptions besideOptions = options;
+  besideOptions.progress = nullptr;
+  FillResult beside;
+  std::thread quick([&] {
+    beside = StagedSearch(index, rows, besideOptions, FillQuality::Fast, start, &stopBeside);
+    // A fill with words under the floor leaves the quality's search its
+    // whole room to find one without.
+    if (!beside.complete || beside.belowFloor > 0 || options.decisionLimit > 0) {
+      return;
+    }
+    const Clock::time_point found = Clock::now();
+    const Clock::duration more = options.quality == FillQuality::Best
+                                     ? Clock::duration(options.timeLimit / 4)
+                                     : (found - start) + std::chrono::milliseconds(50);
+    std::unique_lock lock(mutex);
+    if (!ownEnded.wait_until(lock, found + more, [&] { return ownDone; })) {
+      stopOwn = true;
+    }
+  });
+  FillResult own = StagedSearch(index, rows, options, options.quality, start, &stopOwn);
+  {
+    std::lock_guard lock(mutex);
+    ownDone = true;
   }
-  first.outcome = better.outcome == FillOutcome::Cancelled ? FillOutcome::Cancelled : FillOutcome::Filled;
-  first.bestPossible = first.bestPossible || better.bestPossible;
-  first.decisions = better.decisions;
-  first.restarts = better.restarts;
-  first.elapsed = Clock::now() - start;
-  return first;
+  ownEnded.notify_all();
+  const bool cancelled = own.outcome == FillOutcome::Cancelled;
+  if (own.complete || own.outcome == FillOutcome::Impossible || cancelled) {
+    stopBeside = true;
+  }
+  quick.join();
+  if (own.complete || own.outcome == FillOutcome::Impossible || !beside.complete) {
+    return own;
+  }
+  beside.outcome = cancelled ? FillOutcome::Cancelled : FillOutcome::Filled;
+  beside.elapsed = Clock::now() - start;
+  return beside;
 }
 
 }  // namespace crossword

@@ -59,8 +59,8 @@ struct FillProgress {
 // How long the filler seeks a better fill once it has one.
 enum class FillQuality {
   Fast,  // "veloce": the first fill, floor kept where the time allows
-  Good,  // "buona": the fill of "veloce" kept, then a search of its own with
-         // more room for the floor, and about as long again for a better one
+  Good,  // "buona": more room for the floor, then about as long again for a
+         // better fill; the fill of "veloce" when it finds none
   Best,  // "migliore": better fills for up to a quarter of the time limit
 };
 
@@ -139,9 +139,10 @@ struct FillResult {
 // FillFloorScore and listed letter pairs are allowed; when that finds no
 // fill within its share of the time, every word is; a fill found so, with
 // words under the floor, is followed (but by "veloce") by a longer search
-// keeping the floor. "buona" and "migliore" first search as "veloce" does
-// and keep its fill, then search again as their quality says, so that they
-// fill whenever "veloce" would; the better of the fills is the result. Once filled, the search
+// keeping the floor. Beside the search of "buona" and "migliore", on a
+// thread of its own, runs the search of "veloce": when theirs ends
+// without a fill, its fill is the result, so that they fill whenever
+// "veloce" would. Once filled, the search
 // goes on for a fill of higher total score for as long as `quality` says,
 // and the best fill found is the result. Runs of two letters take a pair of
 // the index's pair block (any pair, listed ones first; pairs may repeat);
