@@ -1160,7 +1160,7 @@ namespace {
 // listed ones first; every word. The first two get a number of dead ends
 // and together a quarter of the time. The one that fills then seeks better
 // fills as the quality says; a fill with words under the floor is followed
-// by a longer search keeping it, but by "veloce".
+// by a longer search keeping it.
 FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const FillOptions& options,
                         FillQuality quality, Clock::time_point start, const std::atomic<bool>* halt) {
   const Clock::time_point deadline = start + options.timeLimit;
@@ -1173,6 +1173,7 @@ FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const Fill
   switch (quality) {
     case FillQuality::Fast:
       firstDeadEnds = 300;
+      floorDeadEnds = 3000;
       break;
     case FillQuality::Good:
       // With fewer, the search without a floor would often start over on

@@ -58,7 +58,8 @@ struct FillProgress {
 
 // How long the filler seeks a better fill once it has one.
 enum class FillQuality {
-  Fast,  // "veloce": the first fill, floor kept where the time allows
+  Fast,  // "veloce": the first fill, then one keeping the floor if it has
+         // words under it, for fewer dead ends than the others
   Good,  // "buona": more room for the floor, then about as long again for a
          // better fill; the fill of "veloce" when it finds none
   Best,  // "migliore": better fills for up to a quarter of the time limit
@@ -138,8 +139,7 @@ struct FillResult {
 // quality. First only words of at least
 // FillFloorScore and listed letter pairs are allowed; when that finds no
 // fill within its share of the time, every word is; a fill found so, with
-// words under the floor, is followed (but by "veloce") by a longer search
-// keeping the floor. Beside the search of "buona" and "migliore", on a
+// words under the floor, is followed by a longer search keeping the floor. Beside the search of "buona" and "migliore", on a
 // thread of its own, runs the search of "veloce": when theirs ends
 // without a fill, its fill is the result, so that they fill whenever
 // "veloce" would. Once filled, the search
