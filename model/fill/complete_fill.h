@@ -65,9 +65,10 @@ enum class FillQuality {
   Best,  // "migliore": better fills for up to a quarter of the time limit
 };
 
-// A word scoring less than this is one a setter would rather not print: a
-// fill holds none wherever a fill without one exists. Two-letter runs hold
-// a pair of the list of letter_pairs.h where one fits.
+// A word scoring less than this is one a setter would rather not print: at
+// every quality a fill holds one only when a search keeping the floor,
+// before and after the fill, found no fill without. Two-letter runs hold a
+// pair of the list of letter_pairs.h where one fits.
 inline constexpr int FillFloorScore = 30;
 
 struct FillOptions {
