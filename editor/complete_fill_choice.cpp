@@ -14,6 +14,7 @@
 #include "complete_fill_texts.h"
 #include "dialogs/dialog_placement.h"
 #include "model/fill/free_fill.h"
+#include "platform/keyboard_hand_back.h"
 
 namespace editor {
 
@@ -85,7 +86,7 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   connect(add_, &QRadioButton::toggled, this, &CompleteFillChoice::FollowChoice);
   FollowChoice();
   // The arrow keys move between the two choices from the start.
-  onlyGiven_->setFocus();
+  platform::TakeKeyboardWhileShown(*this, onlyGiven_);
   adjustSize();
   dialogs::CentreOnScreen(*this);
 }

@@ -60,6 +60,14 @@ inline constexpr const char* Budget = "Al massimo:";
 inline constexpr const char* BudgetSuffix = " % delle caselle";
 
 inline constexpr const char* Unchanged = ". Lo schema resta com'era.";
+// After a grid that has no fill as it is: %1 the share of black cells
+// allowed, in per cent.
+inline constexpr const char* OfferBlacks =
+    "Si possono però aggiungere caselle nere dove servono (aggiungi dove serve), al massimo il %1% delle "
+    "caselle: riempire così?";
+// Annulla once a complete fill was found: %1 the summary of its scores.
+inline constexpr const char* CancelledWithFill =
+    "Riempimento interrotto. Il migliore trovato finora è sullo schema: %1. Tenere il riempimento?";
 inline constexpr const char* NothingToFill =
     "Lo schema non ha caselle vuote: non c'è nulla da riempire. Le parole già scritte restano come sono.";
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <random>
 
 #include "complete_fill_choice.h"
@@ -16,6 +17,7 @@
 #include "model/fill/complete_fill_layout.h"
 #include "model/fill/fill_index.h"
 #include "model/history/commit.h"
+#include "platform/keyboard_hand_back.h"
 
 namespace editor {
 namespace {
@@ -63,14 +65,28 @@ std::string CellName(int col, int row) {
   return QString(texts::CellName).arg(col).arg(row).toStdString();
 }
 
-// The fill with its added black cells drawn on the grid, kept as one change
-// when the user accepts it, else the crossword as it was.
-void KeepIfAccepted(Program& program, const FreeFillResult& result) {
+// A fill drawn on the grid, kept as one change when the user answers OK
+// to `question` (which may speak of its numbers: they are the fill's),
+// else the crossword as it was.
+void KeepIfAccepted(Program& program, const FillRows& rows, const std::function<std::string()>& question) {
   const auto lines = program.LayoutLines;
   const auto definitions = program.Definitions;
-  const FillRows before = GridFillRows(program);
-  ApplyFill(program, result.rows);
+  ApplyFill(program, rows);
   program.View->RedrawGrid();
+  if (program.Messages.Show({question(), texts::Title, MessageIcon::None, MessageButtons::OkCancel}) ==
+      MessageAnswer::Ok) {
+    program.ToolMode = crossword::ToolMode::None;
+    program.Modified = true;
+    ReloadThroughScratch(program);
+    return;
+  }
+  program.LayoutLines = lines;
+  program.Definitions = definitions;
+  program.View->RedrawGrid();
+}
+
+// The black cells a free fill added, with its scores.
+std::string DescribeFreeFill(const Program& program, const FillRows& before, const FreeFillResult& result) {
   std::string cells;
   int listed = 0;
   for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
@@ -84,24 +100,33 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
     cells += ", ...";
   }
   const QLocale italian(QLocale::Italian);
+  return QString(texts::AddedBlacks)
+             .arg(result.addedBlackCells)
+             .arg(result.blackCells)
+             .arg(result.cellCount)
+             .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
+             .toStdString() +
+         (cells.empty() ? std::string() : texts::AddedCells + cells) + "; " + FillScoreSummary(program, result.fill) +
+         texts::KeepQuestion;
+}
+
+// After a grid with no fill as it is: asks whether to fill it again adding
+// black cells, and does so when told.
+bool FilledWithBlackCells(Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
+                          const CompleteFillSettings& settings, const std::string& why) {
+  CompleteFillSettings free = settings;
+  free.ask = false;
+  free.addBlacks = true;
+  free.blackShare = SuggestedBlackShare(GridFillRows(program));
   const std::string text =
-      QString(texts::AddedBlacks)
-          .arg(result.addedBlackCells)
-          .arg(result.blackCells)
-          .arg(result.cellCount)
-          .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
-          .toStdString() +
-      (cells.empty() ? std::string() : texts::AddedCells + cells) + texts::KeepQuestion;
-  const MessageBox question{text, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
-  if (program.Messages.Show(question) == MessageAnswer::Ok) {
-    program.ToolMode = crossword::ToolMode::None;
-    program.Modified = true;
-    ReloadThroughScratch(program);
-    return;
+      why + "\r" +
+      QString(texts::OfferBlacks).arg(QLocale(QLocale::Italian).toString(100.0 * free.blackShare, 'f', 0)).toStdString();
+  if (program.Messages.Show({text, texts::Title, MessageIcon::None, MessageButtons::OkCancel}) !=
+      MessageAnswer::Ok) {
+    return false;
   }
-  program.LayoutLines = lines;
-  program.Definitions = definitions;
-  program.View->RedrawGrid();
+  RunCompleteFill(program, canvas, parent, free);
+  return true;
 }
 
 std::string DescribeGridRuleBreak(const GridRuleBreak& rule) {
@@ -162,6 +187,7 @@ CompleteFillWindow::CompleteFillWindow(Program& program, platform::PersistentCan
   // resize handle along its bottom.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(cancel_, &QPushButton::clicked, this, &CompleteFillWindow::reject);
+  platform::TakeKeyboardWhileShown(*this, cancel_);
   connect(timer_, &QTimer::timeout, this, &CompleteFillWindow::Poll);
 }
 
@@ -176,15 +202,8 @@ CompleteFillOutcome CompleteFillWindow::Run() {
   worker_ = std::thread([this] {
     const std::shared_ptr<const FillIndex> index = SharedIndexCache().For(program_);
     CompleteFillOutcome outcome;
-    outcome.conflicts = FindFillConflicts(*index, rows_);
-    if (settings_.addBlacks) {
-      // A black cell can still cut a slot that has an empty cell.
-      std::erase_if(outcome.conflicts, [&](const FillConflict& conflict) {
-        return (conflict.kind == FillConflict::Kind::NoWordFits ||
-                conflict.kind == FillConflict::Kind::Repeated) &&
-               SlotLetters(rows_, conflict.slot).find('.') != std::string::npos;
-      });
-    }
+    outcome.conflicts =
+        settings_.addBlacks ? FindFreeFillConflicts(*index, rows_) : FindFillConflicts(*index, rows_);
     if (outcome.conflicts.empty() && settings_.addBlacks) {
       FreeFillOptions options;
       options.fill.seed = settings_.seed;
@@ -316,7 +335,17 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   }
   const FillResult& result = outcome.result;
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled && settings.addBlacks) {
-    KeepIfAccepted(program, outcome.freeResult);
+    const FillRows before = GridFillRows(program);
+    KeepIfAccepted(program, outcome.freeResult.rows,
+                   [&] { return DescribeFreeFill(program, before, outcome.freeResult); });
+    return;
+  }
+  if (outcome.conflicts.empty() && result.outcome == FillOutcome::Cancelled && result.complete) {
+    KeepIfAccepted(program, result.rows, [&] {
+      return QString(texts::CancelledWithFill)
+          .arg(QString::fromStdString(FillScoreSummary(program, result)))
+          .toStdString();
+    });
     return;
   }
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled) {
@@ -336,8 +365,14 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   std::string text;
   if (!outcome.conflicts.empty()) {
     text = texts::Conflicts;
+    bool tooLong = false;
     for (const auto& conflict : outcome.conflicts) {
       text += "\r" + DescribeFillConflict(program, conflict);
+      tooLong = tooLong || conflict.kind == FillConflict::Kind::TooLong;
+    }
+    if (tooLong && !settings.addBlacks) {
+      FilledWithBlackCells(program, canvas, parent, settings, text);
+      return;
     }
   } else if (result.outcome == FillOutcome::Impossible && settings.addBlacks) {
     text = texts::NoLayout;
@@ -357,7 +392,9 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
                .toStdString() +
            texts::Unchanged;
   } else if (result.outcome == FillOutcome::Impossible) {
-    text = texts::Impossible + DescribeFillSlots(program, result.hardest) + texts::Unchanged;
+    FilledWithBlackCells(program, canvas, parent, settings,
+                         texts::Impossible + DescribeFillSlots(program, result.hardest) + texts::Unchanged);
+    return;
   } else if (result.outcome == FillOutcome::TimedOut) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
     text = QString(texts::TimedOut)

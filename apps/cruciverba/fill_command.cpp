@@ -1,7 +1,9 @@
 // cruciverba riempi: fills a layout file with words of the vocabulary.
 // With --nere libere it adds black cells where the words need them.
 // Exit codes: 0 filled, 1 bad input, 2 no fill exists, 3 time ran out.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -158,6 +160,34 @@ double Seconds(std::chrono::steady_clock::duration duration) {
 }
 
 
+// One tenth, with the decimal comma.
+std::string DecimalComma(double value) {
+  std::string text = std::to_string(std::llround(value * 10));
+  text.insert(text.size() > 1 ? text.size() - 1 : 0, text.size() > 1 ? "," : "0,");
+  return text;
+}
+
+// What every fill prints when done, the layout's alone or with added black
+// cells: time, words per tier, then the scores as the editor shows them.
+void PrintFillSummary(const Program& program, const FillResult& result, std::chrono::steady_clock::duration elapsed,
+                      std::chrono::steady_clock::duration indexTime, std::uint64_t seed) {
+  const auto& tiers = result.tierCounts;
+  std::printf(
+      "Riempito in %.2f s (vocabolario in %.2f s, seme %llu): %d parole, %d comuni, %d flessioni, %d nomi "
+      "propri, %d rare\n",
+      Seconds(elapsed), Seconds(indexTime), static_cast<unsigned long long>(seed),
+      tiers[0] + tiers[1] + tiers[2] + tiers[3], tiers[0], tiers[1], tiers[2], tiers[3]);
+  std::string summary = FillScoreSummary(program, result);
+  summary[0] = 'P';
+  std::printf("%s\n", summary.c_str());
+}
+
+// The way out of a grid that has no fill as it is.
+void AdviseAddingBlackCells(const FillRows& rows) {
+  std::fprintf(stderr, "cruciverba riempi: con --nere libere --quota %ld il riempimento aggiunge le caselle nere dove "
+               "servono\n", std::lround(100 * SuggestedBlackShare(rows)));
+}
+
 std::string DescribeRuleBreak(const GridRuleBreak& rule) {
   const std::string cell = " (" + std::to_string(rule.col) + "," + std::to_string(rule.row) + ")";
   switch (rule.kind) {
@@ -214,16 +244,9 @@ int RunFreeFill(Program& program, const FillIndex& index, std::chrono::steady_cl
   if (!SaveCrossword(program, parsed.output)) {
     return BadInput("impossibile scrivere " + parsed.output.string());
   }
-  const auto& tiers = result.tierCounts;
-  const FillWordScores scores(program);
-  std::printf(
-      "Riempito in %.2f s (vocabolario in %.2f s, seme %llu): %d parole, %d comuni, %d flessioni, %d nomi "
-      "propri, %d rare; punteggio medio %.1f\n"
-      "Caselle nere: %d su %d (%.1f%%), %d aggiunte\n",
-      Seconds(result.elapsed), Seconds(indexTime), static_cast<unsigned long long>(parsed.seed),
-      tiers[0] + tiers[1] + tiers[2] + tiers[3], tiers[0], tiers[1], tiers[2], tiers[3],
-      scores.Average(result.rows), result.blackCells, result.cellCount, 100.0 * result.BlackShare(),
-      result.addedBlackCells);
+  PrintFillSummary(program, result.fill, result.elapsed, indexTime, parsed.seed);
+  std::printf("Caselle nere: %d su %d (%s%%), %d aggiunte\n", result.blackCells, result.cellCount,
+              DecimalComma(100.0 * result.BlackShare()).c_str(), result.addedBlackCells);
   return ExitDone;
 }
 
@@ -261,17 +284,14 @@ int RunFill(const std::vector<std::string>& arguments) {
   const auto indexTime = std::chrono::steady_clock::now() - indexStart;
 
   const FillRows rows = GridFillRows(program);
-  auto conflicts = FindFillConflicts(index, rows);
-  if (parsed->freeBlacks) {
-    // A black cell can still cut a slot that has an empty cell.
-    std::erase_if(conflicts, [&](const FillConflict& conflict) {
-      return (conflict.kind == FillConflict::Kind::NoWordFits || conflict.kind == FillConflict::Kind::Repeated) &&
-             SlotLetters(rows, conflict.slot).find('.') != std::string::npos;
-    });
-  }
+  const auto conflicts = parsed->freeBlacks ? FindFreeFillConflicts(index, rows) : FindFillConflicts(index, rows);
   if (!conflicts.empty()) {
     for (const auto& conflict : conflicts) {
       std::fprintf(stderr, "cruciverba riempi: %s\n", DescribeFillConflict(program, conflict).c_str());
+    }
+    if (std::any_of(conflicts.begin(), conflicts.end(),
+                    [](const FillConflict& conflict) { return conflict.kind == FillConflict::Kind::TooLong; })) {
+      AdviseAddingBlackCells(rows);
     }
     return BadInput("lo schema non si può riempire così com'è; nessun file scritto");
   }
@@ -293,6 +313,7 @@ int RunFill(const std::vector<std::string>& arguments) {
                    "cruciverba riempi: nessun riempimento possibile con il vocabolario scelto (%.2f s); "
                    "parole più difficili: %s; nessun file scritto\n",
                    Seconds(result.elapsed), DescribeFillSlots(program, result.hardest).c_str());
+      AdviseAddingBlackCells(rows);
       return ExitImpossible;
     case FillOutcome::TimedOut:
     case FillOutcome::Cancelled:
@@ -309,15 +330,7 @@ int RunFill(const std::vector<std::string>& arguments) {
   if (!SaveCrossword(program, parsed->output)) {
     return BadInput("impossibile scrivere " + parsed->output.string());
   }
-  const auto& tiers = result.tierCounts;
-  std::printf(
-      "Riempito in %.2f s (vocabolario in %.2f s, seme %llu): %d parole, %d comuni, %d flessioni, %d nomi "
-      "propri, %d rare\n",
-      Seconds(result.elapsed), Seconds(indexTime), static_cast<unsigned long long>(parsed->seed),
-      tiers[0] + tiers[1] + tiers[2] + tiers[3], tiers[0], tiers[1], tiers[2], tiers[3]);
-  std::string summary = FillScoreSummary(program, result);
-  summary[0] = 'P';
-  std::printf("%s\n", summary.c_str());
+  PrintFillSummary(program, result, result.elapsed, indexTime, parsed->seed);
   return ExitDone;
 }
 

@@ -1,9 +1,14 @@
 #include "model/fill/complete_fill.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "model/base/capacity.h"
@@ -158,6 +163,8 @@ struct SearchPlan {
   double improvePerFirst = 0;      // ... plus this many per decision the first fill took
   Clock::time_point deadline;
   Clock::time_point improveDeadline;
+  // Once true, the search ends as if out of time; may be null.
+  const std::atomic<bool>* halt = nullptr;
 };
 
 // What a search hands on to the next one, so progress never goes back.
@@ -457,6 +464,8 @@ class Filler {
     if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
       stop_ = true;
       cancelled_ = true;
+    } else if (plan_.halt != nullptr && plan_.halt->load(std::memory_order_relaxed)) {
+      stop_ = true;
     } else if ((++checks_ & 63) == 0) {
       const auto now = Clock::now();
       if (now >= plan_.deadline) {
@@ -955,7 +964,8 @@ class Filler {
     result.best.slotsFilled = settledCount_;
     result.best.bestFilled = bestSettled_;
     result.best.best = best_.empty() ? rows_ : best_;
-    if (result.outcome == FillOutcome::Filled) {
+    if (found_) {
+      result.complete = true;
       result.rows = bestFillRows_;
       for (auto& row : result.rows) {
         for (char& ch : row) {
@@ -1104,6 +1114,12 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
   if (!conflicts.empty()) {
     return conflicts;
   }
+  // No word fits there, whatever the letters: the setter must cut the run.
+  for (const FillSlot& run : Runs(rows, MaxWordLength + 1, std::numeric_limits<int>::max())) {
+    if (SlotLetters(rows, run).find('.') != std::string::npos) {
+      conflicts.push_back({FillConflict::Kind::TooLong, run});
+    }
+  }
   std::vector<std::pair<std::string, FillSlot>> complete;
   for (const FillSlot& slot : FillSlots(rows)) {
     const std::string letters = SlotLetters(rows, slot);
@@ -1137,26 +1153,33 @@ std::vector<FillConflict> FindFillConflicts(const FillIndex& index, const FillRo
   return conflicts;
 }
 
-FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
-  const Clock::time_point start = Clock::now();
+namespace {
+
+// Three searches, each looser than the one before, until one fills: words
+// of at least the floor and listed pairs; the same words and any pair,
+// listed ones first; every word. The first two get a number of dead ends
+// and together a quarter of the time. The one that fills then seeks better
+// fills as the quality says; a fill with words under the floor is followed
+// by a longer search keeping it.
+FillResult StagedSearch(const FillIndex& index, const FillRows& rows, const FillOptions& options,
+                        FillQuality quality, Clock::time_point start, const std::atomic<bool>* halt) {
   const Clock::time_point deadline = start + options.timeLimit;
-  // Three searches, each looser than the one before, until one fills: words
-  // of at least the floor and listed pairs; the same words and any pair,
-  // listed ones first; every word. The first two get a number of dead ends
-  // and together a quarter of the time. The one that fills then seeks better
-  // fills as the quality says.
   SearchPlan plan;
+  plan.halt = halt;
   plan.deadline = start + options.timeLimit / 4;
   plan.improveDeadline = deadline;
   long long firstDeadEnds = 0;
-  switch (options.quality) {
+  long long floorDeadEnds = 0;  // for a fill keeping the floor, once one without was found
+  switch (quality) {
     case FillQuality::Fast:
       firstDeadEnds = 300;
+      floorDeadEnds = 3000;
       break;
     case FillQuality::Good:
       // With fewer, the search without a floor would often start over on
       // a hard grid that has a fill keeping the floor.
       firstDeadEnds = 3000;
+      floorDeadEnds = 10000;
       // A quarter of the first fill's decisions more: on the larger models
       // a longer search gained under a point of average score for a third
       // more time.
@@ -1165,6 +1188,7 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
       break;
     case FillQuality::Best:
       firstDeadEnds = 10000;
+      floorDeadEnds = 10000;
       plan.improveDecisions = 1'000'000'000;
       plan.improveDeadline = start + options.timeLimit / 4;
       break;
@@ -1197,16 +1221,37 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
     plan.firstDeadEnds = stage.deadEnds;
     if (stage.deadEnds < 0) {
       plan.deadline = deadline;
-      if (options.quality == FillQuality::Best) {
+      if (quality == FillQuality::Best) {
         plan.improveDeadline = std::max(plan.improveDeadline, Clock::now() + options.timeLimit / 4);
       }
     }
     Filler filler(index, rows, options, plan, std::move(carry), start);
     result = filler.Run();
+    if (result.outcome == FillOutcome::Filled && result.belowFloor > 0 && floorDeadEnds > 0 && floorCuts) {
+      // A fill with words under the floor, found without it: one keeping
+      // it is sought once more, for longer, and kept when found.
+      SearchPlan floorPlan = plan;
+      floorPlan.floor = FillFloorScore;
+      floorPlan.pairFloor = 0;
+      floorPlan.firstDeadEnds = floorDeadEnds;
+      floorPlan.deadline = deadline;
+      floorPlan.improveDeadline = std::max(plan.improveDeadline, Clock::now() + options.timeLimit / 8);
+      Filler floorFiller(index, rows, options, floorPlan, filler.Handover(), start);
+      FillResult kept = floorFiller.Run();
+      if (kept.complete && kept.belowFloor < result.belowFloor) {
+        kept.outcome = kept.outcome == FillOutcome::Cancelled ? FillOutcome::Cancelled : FillOutcome::Filled;
+        return kept;
+      }
+      if (kept.outcome == FillOutcome::Cancelled) {
+        result.outcome = FillOutcome::Cancelled;
+      }
+      result.elapsed = Clock::now() - start;
+      return result;
+    }
     if (result.outcome == FillOutcome::Filled || result.outcome == FillOutcome::Cancelled) {
       return result;
     }
-    if (Clock::now() >= deadline) {
+    if (Clock::now() >= deadline || (halt != nullptr && halt->load())) {
       result.outcome = FillOutcome::TimedOut;
       break;
     }
@@ -1219,6 +1264,63 @@ FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const Fill
     result.hardest = hardest;
   }
   return result;
+}
+
+}  // namespace
+
+FillResult CompleteFill(const FillIndex& index, const FillRows& rows, const FillOptions& options) {
+  const Clock::time_point start = Clock::now();
+  if (options.quality == FillQuality::Fast) {
+    return StagedSearch(index, rows, options, FillQuality::Fast, start, nullptr);
+  }
+  // The search of "veloce" runs beside the quality's own, so that a longer
+  // search never ends without the fill "veloce" finds, and costs nothing
+  // where it fills by itself. Once it has filled, and with no word under
+  // the floor, the quality's search gets as long again ("buona") or a
+  // quarter of the time ("migliore"), unless a number of decisions bounds
+  // it, so that a seed gives one fill. Only the
+  // quality's search reports progress; its fill, when it finds one, wins.
+  std::atomic<bool> stopBeside = false;
+  std::atomic<bool> stopOwn = false;
+  std::mutex mutex;
+  std::condition_variable ownEnded;
+  bool ownDone = false;
+  FillOptions besideOptions = options;
+  besideOptions.progress = nullptr;
+  FillResult beside;
+  std::thread quick([&] {
+    beside = StagedSearch(index, rows, besideOptions, FillQuality::Fast, start, &stopBeside);
+    // A fill with words under the floor leaves the quality's search its
+    // whole room to find one without.
+    if (!beside.complete || beside.belowFloor > 0 || options.decisionLimit > 0) {
+      return;
+    }
+    const Clock::time_point found = Clock::now();
+    const Clock::duration more = options.quality == FillQuality::Best
+                                     ? Clock::duration(options.timeLimit / 4)
+                                     : (found - start) + std::chrono::milliseconds(50);
+    std::unique_lock lock(mutex);
+    if (!ownEnded.wait_until(lock, found + more, [&] { return ownDone; })) {
+      stopOwn = true;
+    }
+  });
+  FillResult own = StagedSearch(index, rows, options, options.quality, start, &stopOwn);
+  {
+    std::lock_guard lock(mutex);
+    ownDone = true;
+  }
+  ownEnded.notify_all();
+  const bool cancelled = own.outcome == FillOutcome::Cancelled;
+  if (own.complete || own.outcome == FillOutcome::Impossible || cancelled) {
+    stopBeside = true;
+  }
+  quick.join();
+  if (own.complete || own.outcome == FillOutcome::Impossible || !beside.complete) {
+    return own;
+  }
+  beside.outcome = cancelled ? FillOutcome::Cancelled : FillOutcome::Filled;
+  beside.elapsed = Clock::now() - start;
+  return beside;
 }
 
 }  // namespace crossword

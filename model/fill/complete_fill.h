@@ -28,21 +28,22 @@ struct FillSlot {
 };
 
 // Every slot of 3 to 15 letters, in reading order of their start cells
-// (across before down at one cell). Runs of 2 letters and runs longer than
-// 15 are free: their cells take what the crossing slots give.
+// (across before down at one cell). Runs of 2 letters take a pair where the
+// index has them; a run longer than 15 with an empty cell is a conflict.
 std::vector<FillSlot> FillSlots(const FillRows& rows);
 
 // The letters of a slot in `rows`.
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot);
 
 // What makes a grid unfit to be filled before any search: a character other
-// than "*", "." or "A"-"Z", rows of unequal length, a slot with an empty
-// cell whose placed letters fit no word of the index, or one complete word
-// placed twice. A complete word is the setter's: the vocabulary need not
-// know it, and the fill keeps it.
+// than "*", "." or "A"-"Z", rows of unequal length, a run with an empty cell
+// longer than any word (MaxWordLength), a slot with an empty cell whose
+// placed letters fit no word of the index, or one complete word placed
+// twice. A complete word is the setter's: the vocabulary need not know it,
+// and the fill keeps it.
 struct FillConflict {
-  enum class Kind { BadCharacter, RaggedRows, NoWordFits, Repeated } kind;
-  FillSlot slot;  // for NoWordFits and Repeated (the second of the two)
+  enum class Kind { BadCharacter, RaggedRows, TooLong, NoWordFits, Repeated } kind;
+  FillSlot slot;  // for TooLong, NoWordFits and Repeated (the second of the two)
   int col = 0;    // for BadCharacter
   int row = 0;
 };
@@ -57,14 +58,17 @@ struct FillProgress {
 
 // How long the filler seeks a better fill once it has one.
 enum class FillQuality {
-  Fast,  // "veloce": the first fill, floor kept where the time allows
-  Good,  // "buona": the first fill, then about as long again for a better one
+  Fast,  // "veloce": the first fill, then one keeping the floor if it has
+         // words under it, for fewer dead ends than the others
+  Good,  // "buona": more room for the floor, then about as long again for a
+         // better fill; the fill of "veloce" when it finds none
   Best,  // "migliore": better fills for up to a quarter of the time limit
 };
 
-// A word scoring less than this is one a setter would rather not print: a
-// fill holds none wherever a fill without one exists. Two-letter runs hold
-// a pair of the list of letter_pairs.h where one fits.
+// A word scoring less than this is one a setter would rather not print: at
+// every quality a fill holds one only when a search keeping the floor,
+// before and after the fill, found no fill without. Two-letter runs hold a
+// pair of the list of letter_pairs.h where one fits.
 inline constexpr int FillFloorScore = 30;
 
 struct FillOptions {
@@ -98,10 +102,15 @@ struct FillWord {
 
 struct FillResult {
   FillOutcome outcome = FillOutcome::Impossible;
-  FillRows rows;  // the filled grid when Filled, else the input
+  // The grid filled when `complete`, else the input.
+  FillRows rows;
+  // A complete fill was found: always when Filled; when Cancelled, the best
+  // one found before, so that the search for a better one can be cut short
+  // without losing it.
+  bool complete = false;
   // Words of each tier in the fill, over every slot of 3 to 15 letters.
   std::array<int, VocabTierCount> tierCounts{};
-  // When filled, over every slot of 3 to 15 letters: the average score, the
+  // When complete, over every slot of 3 to 15 letters: the average score, the
   // three weakest words (weakest first, then in slot order), how many score
   // under FillFloorScore; and the two-letter runs holding no listed pair.
   double averageScore = 0;
@@ -110,7 +119,7 @@ struct FillResult {
   int unlistedPairs = 0;
   // True when the search ruled out every better fill.
   bool bestPossible = false;
-  // When not filled: the slots whose candidates ran out most often, worst
+  // When not complete: the slots whose candidates ran out most often, worst
   // first, at most five.
   std::vector<FillSlot> hardest;
   FillProgress best;
@@ -130,7 +139,11 @@ struct FillResult {
 // against its score. The same seed gives the same fill, other seeds other fills of like
 // quality. First only words of at least
 // FillFloorScore and listed letter pairs are allowed; when that finds no
-// fill within its share of the time, every word is. Once filled, the search
+// fill within its share of the time, every word is; a fill found so, with
+// words under the floor, is followed by a longer search keeping the floor. Beside the search of "buona" and "migliore", on a
+// thread of its own, runs the search of "veloce": when theirs ends
+// without a fill, its fill is the result, so that they fill whenever
+// "veloce" would. Once filled, the search
 // goes on for a fill of higher total score for as long as `quality` says,
 // and the best fill found is the result. Runs of two letters take a pair of
 // the index's pair block (any pair, listed ones first; pairs may repeat);

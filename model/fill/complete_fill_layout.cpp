@@ -97,6 +97,9 @@ std::string DescribeFillConflict(const Program& program, const FillConflict& con
              std::to_string(conflict.row);
     case FillConflict::Kind::RaggedRows:
       return "riga " + std::to_string(conflict.row) + " di lunghezza diversa dalle altre";
+    case FillConflict::Kind::TooLong:
+      return "nessuna parola del vocabolario ha più di " + std::to_string(MaxWordLength) + " lettere, il " +
+             DescribeFillSlot(program, conflict.slot) + " ne ha " + std::to_string(conflict.slot.length);
     case FillConflict::Kind::NoWordFits:
       return "nessuna parola del vocabolario per il " + DescribeFillSlot(program, conflict.slot) + ": '" +
              SlotLetters(GridFillRows(program), conflict.slot) + "'";

@@ -248,6 +248,7 @@ class FreeFiller {
           result.outcome = FillOutcome::Filled;
           result.rows = attempt.rows;
           result.tierCounts = attempt.tierCounts;
+          result.fill = attempt;
           return Finish(result);
         }
         if (attempt.outcome == FillOutcome::Cancelled) {
@@ -534,6 +535,27 @@ std::vector<GridRuleBreak> FindGridRuleBreaks(const FillRows& rows, bool symmetr
     }
   }
   return breaks;
+}
+
+std::vector<FillConflict> FindFreeFillConflicts(const FillIndex& index, const FillRows& rows) {
+  std::vector<FillConflict> conflicts = FindFillConflicts(index, rows);
+  std::erase_if(conflicts, [&](const FillConflict& conflict) {
+    return (conflict.kind == FillConflict::Kind::TooLong || conflict.kind == FillConflict::Kind::NoWordFits ||
+            conflict.kind == FillConflict::Kind::Repeated) &&
+           SlotLetters(rows, conflict.slot).find('.') != std::string::npos;
+  });
+  return conflicts;
+}
+
+double SuggestedBlackShare(const FillRows& rows) {
+  std::size_t cells = 0;
+  std::size_t blacks = 0;
+  for (const std::string& row : rows) {
+    cells += row.size();
+    blacks += static_cast<std::size_t>(std::count(row.begin(), row.end(), '*'));
+  }
+  const double share = cells == 0 ? 0.0 : static_cast<double>(blacks) / static_cast<double>(cells);
+  return std::clamp(share + 0.06, DefaultBlackShare, 0.5);
 }
 
 FreeFillResult FreeFill(const FillIndex& index, const FillRows& rows, const FreeFillOptions& options) {

@@ -38,6 +38,16 @@ struct GridRuleBreak {
 // without white cells breaks none.
 std::vector<GridRuleBreak> FindGridRuleBreaks(const FillRows& rows, bool symmetric);
 
+// The conflicts of FindFillConflicts that no added black cell can mend:
+// those of a slot or run with an empty cell are left out.
+std::vector<FillConflict> FindFreeFillConflicts(const FillIndex& index, const FillRows& rows);
+
+// The budget of black cells to offer a setter whose grid has no fill as it
+// is: its own share of black cells and 6 points more, at least
+// DefaultBlackShare. With it the free fill filled every model at the
+// smallest level within seconds.
+double SuggestedBlackShare(const FillRows& rows);
+
 struct FreeFillOptions {
   // Seed, time limit of the whole fill, cancel flag and progress, as for a
   // complete fill; progress reports the current attempt.
@@ -63,6 +73,9 @@ struct FreeFillResult {
   double BlackShare() const { return cellCount == 0 ? 0.0 : static_cast<double>(blackCells) / cellCount; }
   // Words of each tier, over every slot of 3 to 15 letters of the fill.
   std::array<int, VocabTierCount> tierCounts{};
+  // When Filled, the complete fill of the final layout: its scores, weakest
+  // words and pairs.
+  FillResult fill;
   // When Impossible because of the input: what the setter's own layout
   // breaks that no added black cell can mend.
   std::vector<GridRuleBreak> breaks;

@@ -116,6 +116,8 @@ def main():
             ("bad seed", layout_text(["..."] * 3), ["--seme", "x1"], 1, "seme non valido"),
             ("zero time", layout_text(["..."] * 3), ["--tempo", "0"], 1, "tempo non valido"),
             ("no fill exists", layout_text(["Q..", "...", "..Q"]), ["--livello", "completo"], 2, "nessun riempimento"),
+            ("a row longer than any word", layout_text(["." * 16] * 3), [], 1,
+             "nessuna parola del vocabolario ha più di 15 lettere, il 1 orizzontale (1,1) ne ha 16"),
             ("time runs out", layout_text(["." * 15] * 4), ["--livello", "completo", "--tempo", "1"], 3, "tempo scaduto"),
         ]
         for name, content, options, code, message in bad:
@@ -133,6 +135,9 @@ def main():
                 result = run(source, output, *options)
                 check(result.returncode == code, f"{name}: exit {result.returncode}, expected {code}")
                 check(message in result.stderr, f"{name}: message {message!r} in {result.stderr!r}")
+                if code == 2 or "più di 15 lettere" in message:
+                    # The way out of a grid with no fill as it is.
+                    check("con --nere libere --quota " in result.stderr, f"{name}: proposes adding black cells")
                 if output_exists:
                     check(output.read_bytes() == b"earlier content", f"{name}: the earlier output is untouched")
                 else:

@@ -92,6 +92,11 @@ def check_free_fill(name, given, output, vocabulary, stdout, quota, symmetric):
     check(len(set(words)) == len(words), f"{name}: no word twice")
     check(f"Caselle nere: {blacks} su {cells}" in stdout and f"{added} aggiunte" in stdout,
           f"{name}: prints the black cells: {stdout!r}")
+    # The summary of every fill, in one style: decimal comma, weakest words.
+    share = "%.1f" % (100.0 * blacks / cells)
+    check(f"({share.replace('.', ',')}%)" in stdout, f"{name}: the share of black cells with a comma: {stdout!r}")
+    check("\nPunteggio medio " in stdout and " su 100; parole più deboli: " in stdout,
+          f"{name}: prints the average score and the weakest words: {stdout!r}")
 
 
 def main():

@@ -611,6 +611,44 @@ class ScreenFit(Flow):
                 editor.gone(shown)
 
 
+class CompleteFillKeyboard(Flow):
+    """Annulla during a fill gives the keyboard back to the main window,
+    with a window manager or without one."""
+
+    def model(self, cols, rows):
+        """The grid of a model of TRAVONEW.DAT, as layout rows."""
+        models, grid = [], []
+        with open(os.path.join(BIN_DIR, "TRAVONEW.DAT"), encoding="cp1252") as data:
+            for line in data.read().splitlines():
+                if len(line) == 1:
+                    models.append(grid)
+                    grid = []
+                elif line:
+                    grid.append(line)
+        found = next(m for m in models if len(m) == rows and len(m[0]) == cols)
+        return ["".join("**" if ch == "*" else ".." for ch in row) for row in found]
+
+    def test_annulla_during_a_fill_gives_the_keyboard_back(self):
+        # No fill of this model is known: the search runs until stopped.
+        path = os.path.join(self.work, "vuoto.tvg")
+        write(path, layout(13, 13, self.model(13, 13)))
+        editor = self.start(QUADRIVO, path)
+        self.wait_opened(editor, path)
+        self.activate(editor.main)
+        editor.focused(editor.main)
+        DESKTOP.key("ctrl+r")
+        question = editor.window("Riempimento completo")
+        editor.focused(question)
+        DESKTOP.key("Return")
+        editor.gone(question)
+        progress = editor.window("Riempimento completo")
+        editor.focused(progress)
+        DESKTOP.key("Escape")
+        editor.gone(progress)
+        self.shortcut_works(editor)
+        self.assertEqual(editor.messages(), [])
+
+
 class DialogBeside(Flow):
     """Under a window manager a click on the editor's main window, disabled
     while the new-crossword or the open dialog is beside it, hands the

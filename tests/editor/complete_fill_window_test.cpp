@@ -118,13 +118,18 @@ TEST_F(CompleteFillWindowTest, WithoutAFillTheMessageNamesTheHardestWordsAndTheG
   UseThreeLetterWords({"ABA", "ABB", "ABC", "ACA", "ACB", "ACC"});
   PutRows({"...", "...", "..."});
   const auto before = program.LayoutLines;
-  port.answers = {MessageAnswer::Ok};
+  // The way out offered, declined.
+  port.answers = {MessageAnswer::Ok, MessageAnswer::Cancel};
   RunCompleteFill(program, canvas, nullptr, settings);
   ASSERT_EQ(port.shown.size(), 2u);
   const std::string& text = port.shown[1].text;
   EXPECT_EQ(text.find("Nessun riempimento completo è possibile"), 0u) << text;
   EXPECT_NE(text.find("verticale ("), std::string::npos) << text;
   EXPECT_NE(text.find("Lo schema resta com'era."), std::string::npos) << text;
+  EXPECT_NE(text.find("aggiungere caselle nere dove servono (aggiungi dove serve), al massimo il 18% delle caselle"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(port.shown[1].buttons, MessageButtons::OkCancel);
   EXPECT_EQ(program.LayoutLines, before);
   EXPECT_FALSE(program.Modified);
 }
@@ -162,6 +167,116 @@ TEST_F(CompleteFillWindowTest, CompleteWordsStayAsTheyAreAndAFullGridIsToldSo) {
   EXPECT_EQ(port.shown[0].text,
             "Lo schema non ha caselle vuote: non c'è nulla da riempire. Le parole già scritte restano come sono.");
   EXPECT_EQ(program.LayoutLines, before);
+}
+
+// Random words of every length over three letters, so that any cut of a
+// run has a fill.
+VocabularyWords WordsOfEveryLength(std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  VocabularyWords vocabulary;
+  for (int n = MinWordLength; n <= MaxWordLength; ++n) {
+    std::set<std::string> words;
+    while (words.size() < (n == 3 ? 27u : 40u)) {
+      std::string word;
+      for (int k = 0; k < n; ++k) {
+        word += static_cast<char>('A' + random() % 3);
+      }
+      words.insert(word);
+    }
+    vocabulary[n].assign(words.begin(), words.end());
+  }
+  return vocabulary;
+}
+
+TEST_F(CompleteFillWindowTest, ARunLongerThanAnyWordIsToldBeforeAnySearchAndAddingBlackCellsFillsIt) {
+  UseWords(WordsOfEveryLength(3));
+  // Row 1 longer than any word, crossed by columns of three.
+  PutRows({std::string(16, '.'), ".*.*.*.*.*.*.*.*", ".*.*.*.*.*.*.*.*"});
+  const auto before = program.LayoutLines;
+  for (const MessageAnswer offer : {MessageAnswer::Cancel, MessageAnswer::Ok}) {
+    port.shown.clear();
+    // The fill's question, the offer, and the added black cells kept.
+    port.answers = {MessageAnswer::Ok, offer, MessageAnswer::Ok};
+    RunCompleteFill(program, canvas, nullptr, settings);
+    ASSERT_GE(port.shown.size(), 2u);
+    const std::string& text = port.shown[1].text;
+    EXPECT_EQ(text.find("Lo schema non si può riempire con le lettere già presenti:\r"
+                        "nessuna parola del vocabolario ha più di 15 lettere, il 1 orizzontale (1,1) ne ha 16\r"
+                        "Si possono però aggiungere caselle nere dove servono (aggiungi dove serve)"),
+              0u)
+        << text;
+    if (offer == MessageAnswer::Cancel) {
+      EXPECT_EQ(port.shown.size(), 2u);
+      EXPECT_EQ(program.LayoutLines, before);
+      EXPECT_FALSE(program.Modified);
+      continue;
+    }
+    ASSERT_EQ(port.shown.size(), 3u);
+    EXPECT_NE(port.shown[2].text.find("Caselle nere aggiunte: "), std::string::npos) << port.shown[2].text;
+    EXPECT_NE(port.shown[2].text.find("; punteggio medio "), std::string::npos) << port.shown[2].text;
+    const std::string row = GridFillRows(program)[0];
+    EXPECT_NE(row.find('*'), std::string::npos) << row;
+    EXPECT_EQ(row.find('.'), std::string::npos) << row;
+    EXPECT_TRUE(program.Modified);
+  }
+}
+
+// Random words over four letters with random scores: a 5x5 grid has many
+// fills, and "migliore" seeks a better one far longer than the test waits.
+TEST_F(CompleteFillWindowTest, AnnullaOnceAFillWasFoundOffersItAndKeepsItWhenTold) {
+  std::mt19937_64 random(7);
+  std::set<std::string> words;
+  while (words.size() < 700) {
+    std::string word;
+    for (int k = 0; k < 5; ++k) {
+      word += static_cast<char>('A' + random() % 4);
+    }
+    words.insert(word);
+  }
+  VocabularyWords vocabulary;
+  vocabulary[5].assign(words.begin(), words.end());
+  UseWords(vocabulary);
+  program.VocabScores[5].clear();
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    program.VocabScores[5].push_back(static_cast<std::uint8_t>(1 + random() % 100));
+  }
+  settings.quality = FillQuality::Best;
+  for (const MessageAnswer keep : {MessageAnswer::Cancel, MessageAnswer::Ok}) {
+    PutRows(FillRows(5, "....."));
+    const auto before = program.LayoutLines;
+    port.shown.clear();
+    port.answers = {MessageAnswer::Ok, keep};
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      auto* window = qobject_cast<CompleteFillWindow*>(QApplication::activeModalWidget());
+      if (window != nullptr && window->CancelButton()->isEnabled() &&
+          window->ProgressText() == "Parole sistemate: 10 di 10") {
+        QTest::keyClick(window, Qt::Key_Escape);
+      }
+    });
+    driver.start(20);
+    RunCompleteFill(program, canvas, nullptr, settings);
+    driver.stop();
+    ASSERT_EQ(port.shown.size(), 2u);
+    const std::string& text = port.shown[1].text;
+    EXPECT_EQ(text.find("Riempimento interrotto. Il migliore trovato finora è sullo schema: punteggio medio "), 0u)
+        << text;
+    EXPECT_EQ(port.shown[1].buttons, MessageButtons::OkCancel);
+    if (keep == MessageAnswer::Cancel) {
+      EXPECT_EQ(program.LayoutLines, before);
+      EXPECT_FALSE(program.Modified);
+      continue;
+    }
+    const FillRows filled = GridFillRows(program);
+    std::set<std::string> placed;
+    for (const FillSlot& slot : FillSlots(filled)) {
+      const std::string word = SlotLetters(filled, slot);
+      EXPECT_TRUE(words.contains(word)) << word;
+      placed.insert(word);
+    }
+    EXPECT_EQ(placed.size(), 10u) << "a word in every slot, none twice";
+    EXPECT_TRUE(program.Modified);
+  }
 }
 
 // Random seven-letter words: the all-white 7x7 grid has almost surely no

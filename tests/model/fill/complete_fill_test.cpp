@@ -409,6 +409,15 @@ TEST_F(CompleteFillTest, ProgressEndsWithEverySlotFilledAndTheBestGridIsTheFill)
   EXPECT_EQ(result.best.best, result.rows);
 }
 
+// One cell per row, top first.
+FillRows Column(const std::string& cells) {
+  FillRows rows;
+  for (const char cell : cells) {
+    rows.emplace_back(1, cell);
+  }
+  return rows;
+}
+
 struct ConflictCase {
   const char* name;
   FillRows rows;
@@ -416,7 +425,7 @@ struct ConflictCase {
   FillSlot slot;
 };
 
-TEST_F(CompleteFillTest, LettersThatNoWordFitsOrAWordPlacedTwiceAreConflicts) {
+TEST_F(CompleteFillTest, LettersThatNoWordFitsARunLongerThanAnyWordOrAWordPlacedTwiceAreConflicts) {
   TieredVocabulary vocabulary;
   vocabulary[3].tiers[0] = {"ORA", "ERA", "ARE"};
   UseVocabulary(vocabulary, VocabLevel::Complete);
@@ -426,6 +435,10 @@ TEST_F(CompleteFillTest, LettersThatNoWordFitsOrAWordPlacedTwiceAreConflicts) {
       {"one word twice", {"ORA", "***", "ORA"}, FillConflict::Kind::Repeated, {1, 3, Across, 3}},
       {"a lower-case letter", {"...", "*a*", "..."}, FillConflict::Kind::BadCharacter, {}},
       {"rows of unequal length", {"...", "**", "..."}, FillConflict::Kind::RaggedRows, {}},
+      {"an empty row of 16", {std::string(16, '.'), std::string(16, '*')}, FillConflict::Kind::TooLong,
+       {1, 1, Across, 16}},
+      {"a column of 17 with one empty cell", Column(std::string(16, 'A') + "."), FillConflict::Kind::TooLong,
+       {1, 1, Down, 17}},
   };
   for (const auto& c : cases) {
     const auto conflicts = FindFillConflicts(index, c.rows);
@@ -435,6 +448,8 @@ TEST_F(CompleteFillTest, LettersThatNoWordFitsOrAWordPlacedTwiceAreConflicts) {
   }
   EXPECT_TRUE(FindFillConflicts(index, {"O..", "***", "..E"}).empty());
   EXPECT_TRUE(FindFillConflicts(index, {"...", "***", "XYZ"}).empty()) << "a complete word is the setter's";
+  EXPECT_TRUE(FindFillConflicts(index, {"ORA" + std::string(13, '*'), std::string(16, 'B')}).empty())
+      << "so is a complete run of any length";
 }
 
 TEST_F(CompleteFillTest, ACompleteWordTheVocabularyLacksIsKeptAndNoWordIsPlacedTwice) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <random>
 #include <set>
@@ -271,6 +273,72 @@ TEST(FillQualityTest, TheWeakestWordsAreTheThreeLowestScoresOfTheFillWithTheirSl
     EXPECT_EQ(words.at(weak.word), weak.score);
     EXPECT_EQ(SlotLetters(result.rows, weak.slot), weak.word);
   }
+}
+
+TEST(FillQualityTest, BuonaFillsWheneverVeloceFillsWithinTheSameDecisions) {
+  // Hundreds of random words above the floor that never fit together, and
+  // one fill hidden among them whose words are all under it: a search
+  // that keeps the floor for long finds nothing before every word is let in.
+  const FillRows pattern(5, ".....");
+  ScoredWords words = RandomScoredWords(5, 700, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 22);
+  for (auto& [word, score] : words) {
+    score = 60;
+  }
+  std::mt19937_64 random(21);
+  FillRows solution = pattern;
+  for (std::string& row : solution) {
+    for (char& ch : row) {
+      ch = static_cast<char>('A' + random() % 26);
+    }
+  }
+  for (const std::string& word : Words(solution)) {
+    words[word] = 20;
+  }
+  const FillIndex index = IndexOf(words);
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    FillOptions options;
+    options.seed = seed;
+    options.timeLimit = std::chrono::seconds(60);
+    options.decisionLimit = 40000;
+    options.quality = FillQuality::Fast;
+    const FillResult fast = CompleteFill(index, pattern, options);
+    ASSERT_EQ(fast.outcome, FillOutcome::Filled) << "seed " << seed;
+    options.quality = FillQuality::Good;
+    options.decisionLimit = fast.decisions;
+    const FillResult good = CompleteFill(index, pattern, options);
+    ASSERT_EQ(good.outcome, FillOutcome::Filled) << "seed " << seed << ": veloce took " << fast.decisions;
+    EXPECT_EQ(good.rows, fast.rows) << "the one fill there is";
+  }
+}
+
+TEST(FillQualityTest, CancellingWhileSeekingABetterFillKeepsTheBestFillFound) {
+  const ScoredWords words = RandomScoredWords(5, 700, "ABCD", 7);
+  const FillIndex index = IndexOf(words);
+  const FillRows pattern(5, ".....");
+  std::atomic<bool> cancel = false;
+  FillOptions options;
+  options.quality = FillQuality::Best;
+  options.timeLimit = std::chrono::seconds(60);
+  options.cancel = &cancel;
+  options.progressEvery = std::chrono::milliseconds(0);
+  options.progress = [&](const FillProgress& progress) {
+    if (progress.bestFilled == progress.slotCount) {
+      cancel = true;
+    }
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const FillResult result = CompleteFill(index, pattern, options);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  ASSERT_EQ(result.outcome, FillOutcome::Cancelled) << "the search for a better fill was still on";
+  ASSERT_TRUE(result.complete);
+  const std::vector<std::string> placed = Words(result.rows);
+  ASSERT_EQ(placed.size(), 10u);
+  for (const std::string& word : placed) {
+    EXPECT_TRUE(words.contains(word)) << word;
+  }
+  EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()).size(), placed.size()) << "no word twice";
+  EXPECT_NEAR(result.averageScore, Total(words, result.rows) / 10.0, 1e-9);
+  EXPECT_EQ(result.weakest.size(), 3u);
 }
 
 // Rows 1 and 2 and columns 2 and 3 are words; column 1 and row 3 are runs
