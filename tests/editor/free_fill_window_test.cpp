@@ -111,7 +111,7 @@ TEST_F(FreeFillWindowTest, AcceptedAddedBlackCellsAreKeptAsOneChangeThatOneUndoT
       }
     }
   }
-  EXPECT_NE(question.find(". Caselle aggiunte (colonna, riga): " + listed + ". Tenere"), std::string::npos)
+  EXPECT_NE(question.find(". Caselle aggiunte (colonna, riga): " + listed + "; punteggio medio "), std::string::npos)
       << question;
   EXPECT_GT(blacks, 0);
   EXPECT_LE(blacks, 14);
