@@ -67,7 +67,10 @@ def placed_words(path):
 def fill(tool, grid_file, arguments):
     with tempfile.TemporaryDirectory(prefix="collect-") as folder:
         output = pathlib.Path(folder) / "out.tvg"
-        result = subprocess.run([tool, "riempi", grid_file, output, *arguments], capture_output=True)
+        try:
+            result = subprocess.run([tool, "riempi", grid_file, output, *arguments], capture_output=True)
+        except OSError:  # the tool being rebuilt: that fill is left out
+            return []
         return placed_words(output) if result.returncode == 0 and output.exists() else []
 
 
