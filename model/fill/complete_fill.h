@@ -31,6 +31,8 @@ struct FillSlot {
 // (across before down at one cell). Runs of 2 letters and runs longer than
 // 15 are free: their cells take what the crossing slots give.
 std::vector<FillSlot> FillSlots(const FillRows& rows);
+// Every run of minLength to maxLength white cells, in the same order.
+std::vector<FillSlot> FillRuns(const FillRows& rows, int minLength, int maxLength);
 
 // The letters of a slot in `rows`.
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot);
