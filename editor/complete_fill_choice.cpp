@@ -14,6 +14,7 @@
 #include "complete_fill_texts.h"
 #include "dialogs/dialog_placement.h"
 #include "model/fill/free_fill.h"
+#include "theme_words_dialog.h"
 
 namespace editor {
 
@@ -25,7 +26,11 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
       add_(new QRadioButton(texts::AddWhereNeeded, this)),
       budget_(new QSpinBox(this)),
       quality_(new QComboBox(this)),
-      question_(new QLabel(texts::Confirm, this)) {
+      question_(new QLabel(texts::Confirm, this)),
+      themeButton_(new QPushButton(texts::ThemeButton, this)),
+      themeLabel_(new QLabel(texts::ThemeNone, this)) {
+  themeButton_->setObjectName("ThemeWords");
+  themeLabel_->setObjectName("ThemeWordsCount");
   setObjectName("CompleteFillChoice");
   setWindowTitle(texts::Title);
   setModal(true);
@@ -67,6 +72,10 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   quality->addWidget(qualityLabel);
   quality->addWidget(quality_);
   quality->addStretch();
+  auto* theme = new QHBoxLayout;
+  theme->addWidget(themeButton_);
+  theme->addWidget(themeLabel_);
+  theme->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -76,10 +85,12 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   layout->addLayout(blacks);
   layout->addLayout(budget);
   layout->addLayout(quality);
+  layout->addLayout(theme);
   layout->addLayout(buttons);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(themeButton_, &QPushButton::clicked, this, &CompleteFillChoice::AskThemeWords);
   connect(add_, &QRadioButton::toggled, this, &CompleteFillChoice::FollowChoice);
   FollowChoice();
   // The arrow keys move between the two choices from the start.
@@ -95,6 +106,23 @@ crossword::FillQuality CompleteFillChoice::Quality() const {
 }
 
 double CompleteFillChoice::BlackShare() const { return budget_->value() / 100.0; }
+
+void CompleteFillChoice::SetThemeText(const QString& text) {
+  themeText_ = text.trimmed().isEmpty() ? QString() : text;
+  int words = 0;
+  for (const QString& line : themeText_.split('\n')) {
+    words += line.trimmed().isEmpty() ? 0 : 1;
+  }
+  themeLabel_->setText(words == 0 ? QString(texts::ThemeNone) : QString(texts::ThemeCount).arg(words));
+}
+
+void CompleteFillChoice::AskThemeWords() {
+  ThemeWordsDialog dialog(themeText_, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    SetThemeText(dialog.Text());
+  }
+  themeButton_->setFocus();
+}
 
 void CompleteFillChoice::FollowChoice() {
   budget_->setEnabled(add_->isChecked());

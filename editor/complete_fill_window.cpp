@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "complete_fill_choice.h"
@@ -59,12 +61,14 @@ IndexCache& SharedIndexCache() {
 
 // The fill with its added black cells drawn on the grid, kept as one change
 // when the user accepts it, else the crossword as it was.
-void KeepIfAccepted(Program& program, const FreeFillResult& result) {
+void KeepIfAccepted(Program& program, const FreeFillResult& result, const ThemePlacement& placement,
+                    const std::function<std::string()>& themeReport) {
   const auto lines = program.LayoutLines;
   const auto definitions = program.Definitions;
   const FillRows before = GridFillRows(program);
   ApplyFill(program, result.rows);
   program.View->RedrawGrid();
+  ApplyThemeDefinitions(program, placement);
   std::string cells;
   int listed = 0;
   for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
@@ -85,7 +89,7 @@ void KeepIfAccepted(Program& program, const FreeFillResult& result) {
           .arg(result.cellCount)
           .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
           .toStdString() +
-      (cells.empty() ? std::string() : " (" + cells + ")") + texts::KeepQuestion;
+      (cells.empty() ? std::string() : " (" + cells + ")") + themeReport() + texts::KeepQuestion;
   const MessageBox question{text, texts::Title, MessageIcon::None, MessageButtons::OkCancel};
   if (program.Messages.Show(question) == MessageAnswer::Ok) {
     program.ToolMode = crossword::ToolMode::None;
@@ -176,7 +180,29 @@ CompleteFillOutcome CompleteFillWindow::Run() {
                SlotLetters(rows_, conflict.slot).find('.') != std::string::npos;
       });
     }
-    if (outcome.conflicts.empty() && settings_.addBlacks) {
+    if (outcome.conflicts.empty() && !settings_.themeWords.empty()) {
+      ThemeFillOptions options;
+      options.fill.seed = settings_.seed;
+      options.fill.quality = settings_.quality;
+      options.fill.timeLimit = settings_.timeLimit;
+      options.fill.cancel = &cancelRequested_;
+      options.fill.progress = [this](const FillProgress& progress) {
+        std::lock_guard lock(mutex_);
+        latest_ = progress;
+      };
+      options.freeBlacks = settings_.addBlacks;
+      options.blackShare = settings_.blackShare;
+      options.symmetric = settings_.symmetric;
+      ThemeFillResult themed = ThemeFill(*index, rows_, settings_.themeWords, options);
+      outcome.result = std::move(themed.fill);
+      outcome.freeResult = std::move(themed.freeFill);
+      outcome.result.outcome = themed.outcome;
+      outcome.result.elapsed = themed.elapsed;
+      if (settings_.addBlacks) {
+        outcome.result.rows = outcome.freeResult.rows;
+      }
+      outcome.placement = std::move(themed.placement);
+    } else if (outcome.conflicts.empty() && settings_.addBlacks) {
       FreeFillOptions options;
       options.fill.seed = settings_.seed;
       options.fill.quality = settings_.quality;
@@ -272,6 +298,64 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
   }
 }
 
+namespace {
+
+// The setter's list checked and placed once before the fill: a bad list is
+// said and nothing done; the words that fit nowhere are named, and the fill
+// goes on with the others only when the user says so.
+bool TakeThemeWords(Program& program, CompleteFillSettings& run) {
+  std::vector<ThemeListError> errors;
+  std::vector<ThemeWord> words = ReadThemeList(run.themeList, errors);
+  const FillRows rows = GridFillRows(program);
+  if (errors.empty()) {
+    errors = CheckThemeAgainstGrid(words, rows);
+  }
+  if (!errors.empty()) {
+    std::string text = texts::ThemeBad;
+    for (const ThemeListError& error : errors) {
+      text += "\r" + DescribeThemeListError(error);
+    }
+    program.Messages.Show({text + texts::Unchanged, texts::Title, MessageIcon::None, MessageButtons::Ok});
+    return false;
+  }
+  const std::shared_ptr<const FillIndex> index = SharedIndexCache().For(program);
+  const ThemePlacement trial = PlaceTheme(*index, rows, words, {run.seed, run.addBlacks, run.symmetric});
+  if (!trial.missed.empty()) {
+    std::string text = texts::ThemeMissed;
+    for (const ThemeMiss& miss : trial.missed) {
+      text += "\r" + DescribeThemeMiss(miss);
+    }
+    if (trial.placed.empty()) {
+      program.Messages.Show({text + texts::Unchanged, texts::Title, MessageIcon::None, MessageButtons::Ok});
+      return false;
+    }
+    text += "\r" + QString(texts::ThemeOthers).arg(trial.placed.size()).toStdString();
+    if (program.Messages.Show({text, texts::Title, MessageIcon::None, MessageButtons::OkCancel}) !=
+        MessageAnswer::Ok) {
+      return false;
+    }
+    std::erase_if(words, [&](const ThemeWord& word) {
+      return std::any_of(trial.missed.begin(), trial.missed.end(), [&](const ThemeMiss& m) { return m.word == word; });
+    });
+  }
+  run.themeWords = std::move(words);
+  return true;
+}
+
+// ". Parole a tema: 6 di 6 sistemate: VATICANO 11 verticale (15,1), ...".
+std::string ThemeReport(const Program& program, const ThemePlacement& placement, const CompleteFillSettings& run) {
+  std::vector<ThemeListError> errors;
+  const int listed = static_cast<int>(ReadThemeList(run.themeList, errors).size());
+  std::string text = ". " + ThemeSummary(placement, listed);
+  for (std::size_t k = 0; k < placement.placed.size(); ++k) {
+    text += (k == 0 ? ": " : ", ") + placement.placed[k].word.word + " " +
+            DescribeFillSlot(program, placement.placed[k].slot);
+  }
+  return text;
+}
+
+}  // namespace
+
 void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent, bool symmetric) {
   if (program.GridCols <= 0 || program.GridRows <= 0 || TellIfNothingToFill(program)) {
     return;
@@ -287,6 +371,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   settings.quality = choice.Quality();
   settings.addBlacks = choice.AddBlacks();
   settings.blackShare = choice.BlackShare();
+  settings.themeList = choice.ThemeText().toStdString();
   RunCompleteFill(program, canvas, parent, settings);
 }
 
@@ -300,25 +385,35 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   if (settings.ask && program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
     return;
   }
+  CompleteFillSettings run = settings;
+  if (!settings.themeList.empty() && !TakeThemeWords(program, run)) {
+    return;
+  }
   CompleteFillOutcome outcome;
   {
-    CompleteFillWindow window(program, canvas, settings, parent);
+    CompleteFillWindow window(program, canvas, run, parent);
     outcome = window.Run();
   }
   const FillResult& result = outcome.result;
+  // Said once the grid is the filled one, so the numbers are its own.
+  const auto themeReport = [&] {
+    return run.themeWords.empty() ? std::string() : ThemeReport(program, outcome.placement, run);
+  };
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled && settings.addBlacks) {
-    KeepIfAccepted(program, outcome.freeResult);
+    KeepIfAccepted(program, outcome.freeResult, outcome.placement, themeReport);
     return;
   }
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled) {
     ApplyFill(program, result.rows);
+    ApplyThemeDefinitions(program, outcome.placement);
     program.ToolMode = crossword::ToolMode::None;
     program.Modified = true;
     ReloadThroughScratch(program);
     const QString seconds = QString::number(std::chrono::duration<double>(result.elapsed).count(), 'f', 1)
                                 .replace('.', ',');
     const std::string done =
-        QString(texts::Done).arg(seconds, QString::fromStdString(FillScoreSummary(program, result))).toStdString();
+        QString(texts::Done).arg(seconds, QString::fromStdString(FillScoreSummary(program, result))).toStdString() +
+        themeReport();
     program.Messages.Show({done, texts::DoneTitle, MessageIcon::None, MessageButtons::Ok});
     return;
   }
@@ -330,6 +425,9 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     for (const auto& conflict : outcome.conflicts) {
       text += "\r" + DescribeFillConflict(program, conflict);
     }
+  } else if (!run.themeWords.empty() && result.outcome == FillOutcome::TimedOut) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
+    text = QString(texts::ThemeTimedOut).arg(seconds).toStdString() + texts::Unchanged;
   } else if (result.outcome == FillOutcome::Impossible && settings.addBlacks) {
     text = texts::NoLayout;
     for (const GridRuleBreak& rule : outcome.freeResult.breaks) {

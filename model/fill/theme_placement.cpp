@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 
+#include "model/base/capacity.h"
 #include "model/grid/program.h"
 
 namespace crossword {
@@ -132,6 +133,9 @@ class Placer {
       return FillRuns(rows, length, length);
     }
     std::vector<FillSlot> places;
+    if (length > MaxWhiteRun) {
+      return places;
+    }
     const int height = static_cast<int>(rows.size());
     const int cols = static_cast<int>(rows.front().size());
     for (int r = 1; r <= height; ++r) {
