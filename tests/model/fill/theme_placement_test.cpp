@@ -285,6 +285,7 @@ TEST(ThemeFillTest, FillsAroundTheWordsOnAModelAndOnAFreeGrid) {
     ThemeFillOptions options;
     options.fill.timeLimit = 20s;
     options.freeBlacks = c.freeBlacks;
+    options.blackShare = 0.3;
     const std::vector<ThemeWord> words = Words(c.words);
     const ThemeFillResult result = ThemeFill(Index(), c.rows, words, options);
     ASSERT_EQ(result.outcome, FillOutcome::Filled) << c.name;
