@@ -127,6 +127,7 @@ class Placer {
 
  private:
   static constexpr double SymmetryBonus = 1000;
+  static constexpr long long ProbeDecisions = 50;
 
   std::vector<FillSlot> Places(const FillRows& rows, int length) const {
     if (!free_) {
@@ -265,10 +266,10 @@ class Placer {
     if (!FindFillConflicts(index_, out).empty()) {
       return std::nullopt;
     }
-    // The first propagation of a fill sees letters that no crossing words
-    // can take together; one decision is enough to know.
+    // A short search sees most letters that no crossing words can take
+    // together, in milliseconds.
     FillOptions probe;
-    probe.decisionLimit = 1;
+    probe.decisionLimit = ProbeDecisions;
     probe.quality = FillQuality::Fast;
     if (CompleteFill(index_, out, probe).outcome == FillOutcome::Impossible) {
       return std::nullopt;
