@@ -127,7 +127,7 @@ class Placer {
 
  private:
   static constexpr double SymmetryBonus = 1000;
-  static constexpr long long ProbeDecisions = 50;
+  static constexpr long long ProbeDecisions = 200;
 
   std::vector<FillSlot> Places(const FillRows& rows, int length) const {
     if (!free_) {
@@ -176,7 +176,7 @@ class Placer {
 
   // On a model, how freely the slots a word crosses can still be filled:
   // the bits of words left to the tightest of them, so that a place whose
-  // crossings keep a thousand words weighs as ten cells of spread more than
+  // crossings keep a thousand words weighs as five cells of spread more than
   // one whose crossings keep one.
   double Looseness(const FillRows& rows, const FillSlot& slot) const {
     if (free_) {
@@ -192,7 +192,7 @@ class Placer {
         tightest = std::min(tightest, std::log2(1.0 + Matches(letters)));
       }
     }
-    return std::isfinite(tightest) ? tightest : 10.0;
+    return std::isfinite(tightest) ? tightest / 2 : 5.0;
   }
 
   static bool Crosses(const FillSlot& a, const FillSlot& b) {
