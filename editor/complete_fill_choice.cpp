@@ -120,8 +120,11 @@ void CompleteFillChoice::AskThemeWords() {
   ThemeWordsDialog dialog(themeText_, this);
   if (dialog.exec() == QDialog::Accepted) {
     SetThemeText(dialog.Text());
+    // The list given, what is left is OK.
+    findChild<QPushButton*>("ChoiceOk")->setFocus();
+  } else {
+    themeButton_->setFocus();
   }
-  themeButton_->setFocus();
 }
 
 void CompleteFillChoice::FollowChoice() {

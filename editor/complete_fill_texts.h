@@ -60,7 +60,7 @@ inline constexpr const char* ThemeButton = "&Parole a tema ...";
 inline constexpr const char* ThemeTitle = "Parole a tema";
 inline constexpr const char* ThemeHint =
     "Le parole da sistemare per prime, una per riga (da 3 a 25 lettere); dopo un tabulatore, se si vuole, la "
-    "definizione. Ctrl+Tab passa ai pulsanti.";
+    "definizione. Ctrl+Invio conferma.";
 inline constexpr const char* ThemeNone = "Nessuna parola a tema";
 // %1 the words of the list.
 inline constexpr const char* ThemeCount = "Parole a tema: %1";

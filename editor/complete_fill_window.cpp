@@ -346,7 +346,7 @@ bool TakeThemeWords(Program& program, CompleteFillSettings& run) {
 std::string ThemeReport(const Program& program, const ThemePlacement& placement, const CompleteFillSettings& run) {
   std::vector<ThemeListError> errors;
   const int listed = static_cast<int>(ReadThemeList(run.themeList, errors).size());
-  std::string text = ". " + ThemeSummary(placement, listed);
+  std::string text = "; " + ThemeSummary(placement, listed);
   for (std::size_t k = 0; k < placement.placed.size(); ++k) {
     text += (k == 0 ? ": " : ", ") + placement.placed[k].word.word + " " +
             DescribeFillSlot(program, placement.placed[k].slot);
@@ -412,8 +412,9 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
     const QString seconds = QString::number(std::chrono::duration<double>(result.elapsed).count(), 'f', 1)
                                 .replace('.', ',');
     const std::string done =
-        QString(texts::Done).arg(seconds, QString::fromStdString(FillScoreSummary(program, result))).toStdString() +
-        themeReport();
+        QString(texts::Done)
+            .arg(seconds, QString::fromStdString(FillScoreSummary(program, result) + themeReport()))
+            .toStdString();
     program.Messages.Show({done, texts::DoneTitle, MessageIcon::None, MessageButtons::Ok});
     return;
   }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "complete_fill_texts.h"
@@ -37,6 +38,10 @@ ThemeWordsDialog::ThemeWordsDialog(const QString& text, QWidget* parent)
   layout->addWidget(text_);
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // Return writes a new line in the list, so OK needs its own keys.
+  for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
+  }
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   text_->setFocus();
   adjustSize();

@@ -7,8 +7,8 @@ class QPlainTextEdit;
 namespace editor {
 
 // "Parole a tema": the setter's words, one a line, a definition after a tab
-// where wanted, with OK and Annulla. Tab writes the tab of a definition;
-// Ctrl+Tab leaves the text.
+// where wanted, with OK (also Ctrl+Return) and Annulla (also Esc). Tab
+// writes the tab of a definition.
 class ThemeWordsDialog : public QDialog {
   Q_OBJECT
  public:

@@ -352,7 +352,7 @@ TEST_F(CompleteFillQuestionTest, ThemeWordsArePlacedFirstFilledAroundAndReported
     question.accept();
   });
   ASSERT_EQ(port.shown.size(), 1u);
-  EXPECT_NE(port.shown[0].text.find(". Parole a tema: 1 di 1 sistemate: OSA "), std::string::npos)
+  EXPECT_NE(port.shown[0].text.find("; Parole a tema: 1 di 1 sistemate: OSA "), std::string::npos)
       << port.shown[0].text;
   const FillRows filled = GridFillRows(program);
   const int row = filled[0] == "OSA" ? 1 : 3;
