@@ -83,9 +83,12 @@ class Placer {
         partner = std::find_if(left.begin(), left.end(),
                                [&](const ThemeWord& w) { return static_cast<int>(w.word.size()) == length; });
       }
-      double bestScore = -std::numeric_limits<double>::infinity();
-      std::optional<FillRows> best;
-      std::vector<ThemePlace> bestPlaces;
+      struct Candidate {
+        double score;
+        FillRows rows;
+        std::vector<ThemePlace> places;
+      };
+      std::vector<Candidate> candidates;
       for (const FillSlot& slot : Places(placement.rows, length)) {
         auto first = Put(placement.rows, word.word, slot);
         if (!first) {
@@ -105,22 +108,23 @@ class Placer {
             score += SymmetryBonus;
           }
         }
-        if (score > bestScore) {
-          bestScore = score;
-          best = std::move(first);
-          bestPlaces = std::move(places);
-        }
+        candidates.push_back({score, std::move(*first), std::move(places)});
       }
-      if (!best) {
+      // The costly check last, on the best places first.
+      std::stable_sort(candidates.begin(), candidates.end(),
+                       [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+      const auto chosen = std::find_if(candidates.begin(), candidates.end(),
+                                       [&](const Candidate& candidate) { return Fillable(candidate.rows); });
+      if (chosen == candidates.end()) {
         placement.missed.push_back(
             {word, HasRoom(length) ? ThemeMiss::Reason::NoCrossing : ThemeMiss::Reason::TooLong});
         continue;
       }
-      if (bestPlaces.size() == 2) {
+      if (chosen->places.size() == 2) {
         left.erase(partner);
       }
-      placement.rows = std::move(*best);
-      placement.placed.insert(placement.placed.end(), bestPlaces.begin(), bestPlaces.end());
+      placement.rows = std::move(chosen->rows);
+      placement.placed.insert(placement.placed.end(), chosen->places.begin(), chosen->places.end());
     }
     return placement;
   }
@@ -150,6 +154,18 @@ class Placer {
       }
     }
     return places;
+  }
+
+  // On a model, a short search sees most letters that no crossing words
+  // can take together, in milliseconds.
+  bool Fillable(const FillRows& rows) const {
+    if (free_) {
+      return true;
+    }
+    FillOptions probe;
+    probe.decisionLimit = ProbeDecisions;
+    probe.quality = FillQuality::Fast;
+    return CompleteFill(index_, rows, probe).outcome != FillOutcome::Impossible;
   }
 
   // The distance, in cells, from the middle of `slot` to the nearest middle
@@ -264,14 +280,6 @@ class Placer {
       return out;
     }
     if (!FindFillConflicts(index_, out).empty()) {
-      return std::nullopt;
-    }
-    // A short search sees most letters that no crossing words can take
-    // together, in milliseconds.
-    FillOptions probe;
-    probe.decisionLimit = ProbeDecisions;
-    probe.quality = FillQuality::Fast;
-    if (CompleteFill(index_, out, probe).outcome == FillOutcome::Impossible) {
       return std::nullopt;
     }
     return out;
