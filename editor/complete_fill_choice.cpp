@@ -15,6 +15,7 @@
 #include "dialogs/dialog_placement.h"
 #include "model/fill/free_fill.h"
 #include "platform/keyboard_hand_back.h"
+#include "theme_words_dialog.h"
 
 namespace editor {
 
@@ -26,7 +27,11 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
       add_(new QRadioButton(texts::AddWhereNeeded, this)),
       budget_(new QSpinBox(this)),
       quality_(new QComboBox(this)),
-      question_(new QLabel(texts::Confirm, this)) {
+      question_(new QLabel(texts::Confirm, this)),
+      themeButton_(new QPushButton(texts::ThemeButton, this)),
+      themeLabel_(new QLabel(texts::ThemeNone, this)) {
+  themeButton_->setObjectName("ThemeWords");
+  themeLabel_->setObjectName("ThemeWordsCount");
   setObjectName("CompleteFillChoice");
   setWindowTitle(texts::Title);
   setModal(true);
@@ -68,6 +73,10 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   quality->addWidget(qualityLabel);
   quality->addWidget(quality_);
   quality->addStretch();
+  auto* theme = new QHBoxLayout;
+  theme->addWidget(themeButton_);
+  theme->addWidget(themeLabel_);
+  theme->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -77,12 +86,14 @@ CompleteFillChoice::CompleteFillChoice(QWidget* parent)
   layout->addLayout(blacks);
   layout->addLayout(budget);
   layout->addLayout(quality);
+  layout->addLayout(theme);
   layout->addLayout(buttons);
   // Not resizable: a window manager then draws no resize handle along its bottom.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(themeButton_, &QPushButton::clicked, this, &CompleteFillChoice::AskThemeWords);
   connect(add_, &QRadioButton::toggled, this, &CompleteFillChoice::FollowChoice);
   FollowChoice();
   // The arrow keys move between the two choices from the start.
@@ -98,6 +109,26 @@ crossword::FillQuality CompleteFillChoice::Quality() const {
 }
 
 double CompleteFillChoice::BlackShare() const { return budget_->value() / 100.0; }
+
+void CompleteFillChoice::SetThemeText(const QString& text) {
+  themeText_ = text.trimmed().isEmpty() ? QString() : text;
+  int words = 0;
+  for (const QString& line : themeText_.split('\n')) {
+    words += line.trimmed().isEmpty() ? 0 : 1;
+  }
+  themeLabel_->setText(words == 0 ? QString(texts::ThemeNone) : QString(texts::ThemeCount).arg(words));
+}
+
+void CompleteFillChoice::AskThemeWords() {
+  ThemeWordsDialog dialog(themeText_, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    SetThemeText(dialog.Text());
+    // The list given, what is left is OK.
+    findChild<QPushButton*>("ChoiceOk")->setFocus();
+  } else {
+    themeButton_->setFocus();
+  }
+}
 
 void CompleteFillChoice::FollowChoice() {
   budget_->setEnabled(add_->isChecked());

@@ -59,6 +59,21 @@ inline constexpr const char* AddWhereNeeded = "aggiungi dove serve";
 inline constexpr const char* Budget = "Al massimo:";
 inline constexpr const char* BudgetSuffix = " % delle caselle";
 
+// The setter's own words, placed before the fill.
+inline constexpr const char* ThemeButton = "&Parole a tema ...";
+inline constexpr const char* ThemeTitle = "Parole a tema";
+inline constexpr const char* ThemeHint =
+    "Le parole da sistemare per prime, una per riga (da 3 a 25 lettere); dopo un tabulatore, se si vuole, la "
+    "definizione. Ctrl+Invio conferma.";
+inline constexpr const char* ThemeNone = "Nessuna parola a tema";
+// %1 the words of the list.
+inline constexpr const char* ThemeCount = "Parole a tema: %1";
+inline constexpr const char* ThemeBad = "Le parole a tema non vanno bene:";
+inline constexpr const char* ThemeMissed = "Non entrano nello schema:";
+// %1 the words that fit.
+inline constexpr const char* ThemeOthers = "Riempire lo schema con le altre %1?";
+inline constexpr const char* ThemeTimedOut =
+    "Tempo scaduto: nessun riempimento trovato intorno alle parole a tema in %1 secondi";
 inline constexpr const char* Unchanged = ". Lo schema resta com'era.";
 // After a grid that has no fill as it is: %1 the share of black cells
 // allowed, in per cent.

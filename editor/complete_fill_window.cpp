@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -65,14 +66,19 @@ std::string CellName(int col, int row) {
   return QString(texts::CellName).arg(col).arg(row).toStdString();
 }
 
-// A fill drawn on the grid, kept as one change when the user answers OK
-// to `question` (which may speak of its numbers: they are the fill's),
-// else the crossword as it was.
-void KeepIfAccepted(Program& program, const FillRows& rows, const std::function<std::string()>& question) {
+// A fill drawn on the grid, with the definitions of its theme words where
+// it has a placement, kept as one change when the user answers OK to
+// `question` (which may speak of its numbers: they are the fill's), else
+// the crossword as it was.
+void KeepIfAccepted(Program& program, const FillRows& rows, const ThemePlacement* placement,
+                    const std::function<std::string()>& question) {
   const auto lines = program.LayoutLines;
   const auto definitions = program.Definitions;
   ApplyFill(program, rows);
   program.View->RedrawGrid();
+  if (placement != nullptr) {
+    ApplyThemeDefinitions(program, *placement);
+  }
   if (program.Messages.Show({question(), texts::Title, MessageIcon::None, MessageButtons::OkCancel}) ==
       MessageAnswer::Ok) {
     program.ToolMode = crossword::ToolMode::None;
@@ -86,7 +92,8 @@ void KeepIfAccepted(Program& program, const FillRows& rows, const std::function<
 }
 
 // The black cells a free fill added, with its scores.
-std::string DescribeFreeFill(const Program& program, const FillRows& before, const FreeFillResult& result) {
+std::string DescribeFreeFill(const Program& program, const FillRows& before, const FreeFillResult& result,
+                             const std::string& themeReport) {
   std::string cells;
   int listed = 0;
   for (int r = 0; r < static_cast<int>(result.rows.size()); ++r) {
@@ -107,7 +114,7 @@ std::string DescribeFreeFill(const Program& program, const FillRows& before, con
              .arg(italian.toString(100.0 * result.BlackShare(), 'f', 1))
              .toStdString() +
          (cells.empty() ? std::string() : texts::AddedCells + cells) + "; " + FillScoreSummary(program, result.fill) +
-         texts::KeepQuestion;
+         themeReport + texts::KeepQuestion;
 }
 
 // After a grid with no fill as it is: asks whether to fill it again adding
@@ -204,7 +211,29 @@ CompleteFillOutcome CompleteFillWindow::Run() {
     CompleteFillOutcome outcome;
     outcome.conflicts =
         settings_.addBlacks ? FindFreeFillConflicts(*index, rows_) : FindFillConflicts(*index, rows_);
-    if (outcome.conflicts.empty() && settings_.addBlacks) {
+    if (outcome.conflicts.empty() && !settings_.themeWords.empty()) {
+      ThemeFillOptions options;
+      options.fill.seed = settings_.seed;
+      options.fill.quality = settings_.quality;
+      options.fill.timeLimit = settings_.timeLimit;
+      options.fill.cancel = &cancelRequested_;
+      options.fill.progress = [this](const FillProgress& progress) {
+        std::lock_guard lock(mutex_);
+        latest_ = progress;
+      };
+      options.freeBlacks = settings_.addBlacks;
+      options.blackShare = settings_.blackShare;
+      options.symmetric = settings_.symmetric;
+      ThemeFillResult themed = ThemeFill(*index, rows_, settings_.themeWords, options);
+      outcome.result = std::move(themed.fill);
+      outcome.freeResult = std::move(themed.freeFill);
+      outcome.result.outcome = themed.outcome;
+      outcome.result.elapsed = themed.elapsed;
+      if (settings_.addBlacks) {
+        outcome.result.rows = outcome.freeResult.rows;
+      }
+      outcome.placement = std::move(themed.placement);
+    } else if (outcome.conflicts.empty() && settings_.addBlacks) {
       FreeFillOptions options;
       options.fill.seed = settings_.seed;
       options.fill.quality = settings_.quality;
@@ -300,6 +329,64 @@ void CompleteFillWindow::ShowBest(const FillRows& rows) {
   }
 }
 
+namespace {
+
+// The setter's list checked and placed once before the fill: a bad list is
+// said and nothing done; the words that fit nowhere are named, and the fill
+// goes on with the others only when the user says so.
+bool TakeThemeWords(Program& program, CompleteFillSettings& run) {
+  std::vector<ThemeListError> errors;
+  std::vector<ThemeWord> words = ReadThemeList(run.themeList, errors);
+  const FillRows rows = GridFillRows(program);
+  if (errors.empty()) {
+    errors = CheckThemeAgainstGrid(words, rows);
+  }
+  if (!errors.empty()) {
+    std::string text = texts::ThemeBad;
+    for (const ThemeListError& error : errors) {
+      text += "\r" + DescribeThemeListError(error);
+    }
+    program.Messages.Show({text + texts::Unchanged, texts::Title, MessageIcon::None, MessageButtons::Ok});
+    return false;
+  }
+  const std::shared_ptr<const FillIndex> index = SharedIndexCache().For(program);
+  const ThemePlacement trial = PlaceTheme(*index, rows, words, {run.seed, run.addBlacks, run.symmetric});
+  if (!trial.missed.empty()) {
+    std::string text = texts::ThemeMissed;
+    for (const ThemeMiss& miss : trial.missed) {
+      text += "\r" + DescribeThemeMiss(miss);
+    }
+    if (trial.placed.empty()) {
+      program.Messages.Show({text + texts::Unchanged, texts::Title, MessageIcon::None, MessageButtons::Ok});
+      return false;
+    }
+    text += "\r" + QString(texts::ThemeOthers).arg(trial.placed.size()).toStdString();
+    if (program.Messages.Show({text, texts::Title, MessageIcon::None, MessageButtons::OkCancel}) !=
+        MessageAnswer::Ok) {
+      return false;
+    }
+    std::erase_if(words, [&](const ThemeWord& word) {
+      return std::any_of(trial.missed.begin(), trial.missed.end(), [&](const ThemeMiss& m) { return m.word == word; });
+    });
+  }
+  run.themeWords = std::move(words);
+  return true;
+}
+
+// ". Parole a tema: 6 di 6 sistemate: VATICANO 11 verticale (15,1), ...".
+std::string ThemeReport(const Program& program, const ThemePlacement& placement, const CompleteFillSettings& run) {
+  std::vector<ThemeListError> errors;
+  const int listed = static_cast<int>(ReadThemeList(run.themeList, errors).size());
+  std::string text = "; " + ThemeSummary(placement, listed);
+  for (std::size_t k = 0; k < placement.placed.size(); ++k) {
+    text += (k == 0 ? ": " : ", ") + placement.placed[k].word.word + " " +
+            DescribeFillSlot(program, placement.placed[k].slot);
+  }
+  return text;
+}
+
+}  // namespace
+
 void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidget* parent, bool symmetric) {
   if (program.GridCols <= 0 || program.GridRows <= 0 || TellIfNothingToFill(program)) {
     return;
@@ -315,6 +402,7 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   settings.quality = choice.Quality();
   settings.addBlacks = choice.AddBlacks();
   settings.blackShare = choice.BlackShare();
+  settings.themeList = choice.ThemeText().toStdString();
   RunCompleteFill(program, canvas, parent, settings);
 }
 
@@ -328,35 +416,46 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
   if (settings.ask && program.Messages.Show(confirmation) == MessageAnswer::Cancel) {
     return;
   }
+  CompleteFillSettings run = settings;
+  if (!settings.themeList.empty() && !TakeThemeWords(program, run)) {
+    return;
+  }
   CompleteFillOutcome outcome;
   {
-    CompleteFillWindow window(program, canvas, settings, parent);
+    CompleteFillWindow window(program, canvas, run, parent);
     outcome = window.Run();
   }
   const FillResult& result = outcome.result;
+  // Said once the grid is the filled one, so the numbers are its own.
+  const auto themeReport = [&] {
+    return run.themeWords.empty() ? std::string() : ThemeReport(program, outcome.placement, run);
+  };
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled && settings.addBlacks) {
     const FillRows before = GridFillRows(program);
-    KeepIfAccepted(program, outcome.freeResult.rows,
-                   [&] { return DescribeFreeFill(program, before, outcome.freeResult); });
+    KeepIfAccepted(program, outcome.freeResult.rows, &outcome.placement,
+                   [&] { return DescribeFreeFill(program, before, outcome.freeResult, themeReport()); });
     return;
   }
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Cancelled && result.complete) {
-    KeepIfAccepted(program, result.rows, [&] {
+    KeepIfAccepted(program, result.rows, &outcome.placement, [&] {
       return QString(texts::CancelledWithFill)
-          .arg(QString::fromStdString(FillScoreSummary(program, result)))
+                 .arg(QString::fromStdString(FillScoreSummary(program, result)))
           .toStdString();
     });
     return;
   }
   if (outcome.conflicts.empty() && result.outcome == FillOutcome::Filled) {
     ApplyFill(program, result.rows);
+    ApplyThemeDefinitions(program, outcome.placement);
     program.ToolMode = crossword::ToolMode::None;
     program.Modified = true;
     ReloadThroughScratch(program);
     const QString seconds = QString::number(std::chrono::duration<double>(result.elapsed).count(), 'f', 1)
                                 .replace('.', ',');
     const std::string done =
-        QString(texts::Done).arg(seconds, QString::fromStdString(FillScoreSummary(program, result))).toStdString();
+        QString(texts::Done)
+            .arg(seconds, QString::fromStdString(FillScoreSummary(program, result) + themeReport()))
+            .toStdString();
     program.Messages.Show({done, texts::DoneTitle, MessageIcon::None, MessageButtons::Ok});
     return;
   }
@@ -374,6 +473,9 @@ void RunCompleteFill(Program& program, platform::PersistentCanvas& canvas, QWidg
       FilledWithBlackCells(program, canvas, parent, settings, text);
       return;
     }
+  } else if (!run.themeWords.empty() && result.outcome == FillOutcome::TimedOut) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settings.timeLimit).count();
+    text = QString(texts::ThemeTimedOut).arg(seconds).toStdString() + texts::Unchanged;
   } else if (result.outcome == FillOutcome::Impossible && settings.addBlacks) {
     text = texts::NoLayout;
     for (const GridRuleBreak& rule : outcome.freeResult.breaks) {

@@ -13,6 +13,7 @@
 
 #include "model/fill/complete_fill.h"
 #include "model/fill/free_fill.h"
+#include "model/fill/theme_placement.h"
 #include "model/grid/program.h"
 
 class QLabel;
@@ -52,6 +53,12 @@ struct CompleteFillSettings {
   bool addBlacks = false;
   double blackShare = crossword::DefaultBlackShare;
   bool symmetric = false;
+  // "Parole a tema": the list as the setter typed it (UTF-8); checked and
+  // placed before the fill, the words that fit nowhere named and left out
+  // when the user agrees.
+  std::string themeList;
+  // The words the worker places; filled from themeList.
+  std::vector<crossword::ThemeWord> themeWords;
 };
 
 void RunCompleteFill(crossword::Program& program, platform::PersistentCanvas& canvas, QWidget* parent,
@@ -62,6 +69,7 @@ struct CompleteFillOutcome {
   std::vector<crossword::FillConflict> conflicts;  // when not empty, no search was made
   crossword::FillResult result;
   crossword::FreeFillResult freeResult;  // with addBlacks, instead of result
+  crossword::ThemePlacement placement;    // with theme words
 };
 
 // The progress window. The index of the program's level is built on the

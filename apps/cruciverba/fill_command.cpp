@@ -25,6 +25,7 @@
 #include "model/grid/word_slots.h"
 #include "model/vocabulary/vocabulary.h"
 #include "subcommand.h"
+#include "theme_fill.h"
 
 namespace cli {
 namespace {
@@ -37,7 +38,7 @@ constexpr int ExitTimedOut = 3;
 constexpr const char* Usage =
     "Uso: cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] "
     "[--qualita veloce|buona|migliore] [--seme N] [--tempo SECONDI] [--nere schema|libere] "
-    "[--quota PERCENTO] [--simmetria]\n";
+    "[--quota PERCENTO] [--simmetria] [--tema PAROLE.txt [--tema-parziale]]\n";
 
 
 struct Arguments {
@@ -53,6 +54,8 @@ struct Arguments {
   int quota = 18;
   bool quotaGiven = false;
   bool symmetric = false;  // the added black cells in half-turn symmetry
+  fs::path theme;          // the setter's words, placed first
+  bool partialTheme = false;
 };
 
 int BadInput(const std::string& text) {
@@ -76,7 +79,7 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
     if (argument == "--livello" || argument == "--qualita" || argument == "--seme" || argument == "--tempo" ||
-        argument == "--nere" || argument == "--quota") {
+        argument == "--nere" || argument == "--quota" || argument == "--tema") {
       if (k + 1 == arguments.size()) {
         error = argument + " vuole un valore";
         return std::nullopt;
@@ -86,7 +89,9 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
         return std::nullopt;
       }
       const std::string& value = arguments[++k];
-      if (argument == "--livello") {
+      if (argument == "--tema") {
+        parsed.theme = value;
+      } else if (argument == "--livello") {
         if (const auto level = LevelFromOption(value)) {
           parsed.level = *level;
         } else {
@@ -133,6 +138,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
         }
         parsed.seconds = static_cast<double>(*seconds);
       }
+    } else if (argument == "--tema-parziale") {
+      parsed.partialTheme = true;
     } else if (argument == "--simmetria") {
       parsed.symmetric = true;
     } else if (argument.starts_with("--")) {
@@ -144,6 +151,10 @@ std::optional<Arguments> Parse(const std::vector<std::string>& arguments, std::s
   }
   if ((parsed.quotaGiven || parsed.symmetric) && !parsed.freeBlacks) {
     error = std::string(parsed.quotaGiven ? "--quota" : "--simmetria") + " vale solo con --nere libere";
+    return std::nullopt;
+  }
+  if (parsed.partialTheme && parsed.theme.empty()) {
+    error = "--tema-parziale vale solo con --tema";
     return std::nullopt;
   }
   if (files.size() != 2) {
@@ -301,6 +312,11 @@ int RunFill(const std::vector<std::string>& arguments) {
   options.quality = parsed->quality;
   options.timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(parsed->seconds));
+  if (!parsed->theme.empty()) {
+    return RunThemeFill(program, index, rows, options,
+                        {parsed->theme, parsed->partialTheme, parsed->output, parsed->freeBlacks, parsed->quota,
+                         parsed->symmetric});
+  }
   if (parsed->freeBlacks) {
     return RunFreeFill(program, index, indexTime, rows, options, *parsed);
   }

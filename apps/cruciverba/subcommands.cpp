@@ -9,7 +9,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"riempi", "riempie uno schema con parole del vocabolario",
        "cruciverba riempi MODELLO.tvg USCITA.tvg [--livello comune|esteso|completo] "
        "[--qualita veloce|buona|migliore] [--seme N] [--tempo SECONDI] [--nere schema|libere] "
-       "[--quota PERCENTO] [--simmetria]",
+       "[--quota PERCENTO] [--simmetria] [--tema PAROLE.txt [--tema-parziale]]",
        &RunFill},
       {"converti", "converte un cruciverba tra .tvg, .ipuz, .puz, .xd, .jpz e .html",
        "cruciverba converti INGRESSO USCITA", &RunConvert},

@@ -102,4 +102,38 @@ std::optional<std::string> Windows1252FromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::optional<char> PlainLetter(unsigned char ch) {
+  if (ch >= 'a' && ch <= 'z') {
+    return static_cast<char>(ch - 'a' + 'A');
+  }
+  if (ch >= 'A' && ch <= 'Z') {
+    return static_cast<char>(ch);
+  }
+  // Windows-1252 letters with accents, upper case first, then lower case
+  // (0xE0-0xFF mirrors 0xC0-0xDF).
+  static constexpr char UpperBlock[] = "AAAAAA?CEEEEIIII?NOOOOO?OUUUUY??";
+  if (ch == 0xFF) {  // ÿ
+    return 'Y';
+  }
+  if (ch >= 0xE0) {
+    ch = static_cast<unsigned char>(ch - 0x20);
+  }
+  if (ch >= 0xC0) {
+    const char plain = UpperBlock[ch - 0xC0];
+    return plain == '?' ? std::nullopt : std::optional<char>(plain);
+  }
+  switch (ch) {
+    case 0x8A:  // Š
+    case 0x9A:  // š
+      return 'S';
+    case 0x8E:  // Ž
+    case 0x9E:  // ž
+      return 'Z';
+    case 0x9F:  // Ÿ
+      return 'Y';
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace crossword

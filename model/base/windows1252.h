@@ -17,4 +17,8 @@ std::string Utf8FromWindows1252(std::string_view bytes);
 // never stored as "?".
 std::optional<std::string> Windows1252FromUtf8(std::string_view utf8);
 
+// The grid letter a Windows-1252 character stands for: upper-cased, accents
+// removed ("è" -> "E"); nothing for any other character.
+std::optional<char> PlainLetter(unsigned char ch);
+
 }  // namespace crossword

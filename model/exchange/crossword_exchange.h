@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/base/windows1252.h"
 #include "model/grid/cell_arrays.h"
 #include "model/grid/cell_kind.h"
 #include "model/grid/program.h"
@@ -133,10 +134,6 @@ std::optional<std::string> CheckExchange(const ExchangeCrossword& crossword);
 // caller reloads and redraws. Without an author the header's author is
 // empty; without a date it is today's. Precondition: CheckExchange found nothing.
 void OpenAsNewCrossword(Program& program, const ExchangeCrossword& crossword);
-
-// The grid letter a Windows-1252 character stands for: upper-cased, accents
-// removed ("è" -> "E"); nothing for any other character.
-std::optional<char> PlainLetter(unsigned char ch);
 
 // "12 orizzontale", "3 verticale": how a message names a definition.
 std::string ClueName(int number, int dir);

@@ -1088,6 +1088,10 @@ class Filler {
 
 std::vector<FillSlot> FillSlots(const FillRows& rows) { return Runs(rows, MinWordLength, MaxWordLength); }
 
+std::vector<FillSlot> FillRuns(const FillRows& rows, int minLength, int maxLength) {
+  return Runs(rows, minLength, maxLength);
+}
+
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot) {
   std::string letters;
   for (int k = 0; k < slot.length; ++k) {

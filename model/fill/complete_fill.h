@@ -31,6 +31,8 @@ struct FillSlot {
 // (across before down at one cell). Runs of 2 letters take a pair where the
 // index has them; a run longer than 15 with an empty cell is a conflict.
 std::vector<FillSlot> FillSlots(const FillRows& rows);
+// Every run of minLength to maxLength white cells, in the same order.
+std::vector<FillSlot> FillRuns(const FillRows& rows, int minLength, int maxLength);
 
 // The letters of a slot in `rows`.
 std::string SlotLetters(const FillRows& rows, const FillSlot& slot);

@@ -1,9 +1,12 @@
 #include "editor/complete_fill_choice.h"
 #include "editor/complete_fill_window.h"
+#include "editor/theme_words_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -400,6 +403,122 @@ TEST_F(CompleteFillQuestionTest, OkAtEveryQualityFillsAndReportsTheScores) {
     const FillRows filled = GridFillRows(program);
     EXPECT_NE(filled[0], filled[2]);
     EXPECT_EQ(filled[0].find('.'), std::string::npos);
+  }
+}
+
+// "Parole a tema ..." opens the list in its own dialog: Tab writes the tab
+// before a definition, OK keeps the list, Annulla the one before.
+TEST(ThemeWordsChoiceTest, TheListIsTypedInItsOwnDialogAndCountedInTheQuestion) {
+  CompleteFillChoice choice(nullptr);
+  EXPECT_EQ(choice.ThemeButton()->text(), "&Parole a tema ...");
+  EXPECT_EQ(choice.ThemeLabel()->text(), "Nessuna parola a tema");
+  EXPECT_TRUE(choice.ThemeText().isEmpty());
+  struct Round {
+    const char* name;
+    bool ok;
+    QString seen;  // the text the dialog opens with
+    QString kept;
+  };
+  const std::vector<Round> rounds = {
+      {"typed and kept", true, "", "Roma\tCapitale\nOre"},
+      {"Annulla keeps the list before", false, "Roma\tCapitale\nOre", "Roma\tCapitale\nOre"},
+  };
+  for (const Round& round : rounds) {
+    QString opened;
+    bool seen = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<ThemeWordsDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || seen) {
+        return;
+      }
+      seen = true;
+      opened = dialog->Text();
+      EXPECT_EQ(dialog->windowTitle(), "Parole a tema");
+      QPlainTextEdit* box = dialog->TextBox();
+      box->selectAll();
+      QTest::keyClicks(box, "Ostia");
+      QTest::keyClick(box, Qt::Key_Tab);
+      QTest::keyClicks(box, "Lido di Roma");
+      EXPECT_EQ(dialog->Text(), "Ostia\tLido di Roma") << round.name << ": Tab stays in the text";
+      if (round.ok) {
+        box->setPlainText("Roma\tCapitale\nOre");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ThemeOk"), Qt::LeftButton);
+      } else {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ThemeCancel"), Qt::LeftButton);
+      }
+    });
+    driver.start(20);
+    QTest::mouseClick(choice.ThemeButton(), Qt::LeftButton);
+    driver.stop();
+    EXPECT_TRUE(seen) << round.name;
+    EXPECT_EQ(opened, round.seen) << round.name;
+    EXPECT_EQ(choice.ThemeText(), round.kept) << round.name;
+    EXPECT_EQ(choice.ThemeLabel()->text(), "Parole a tema: 2") << round.name;
+  }
+}
+
+TEST_F(CompleteFillQuestionTest, ThemeWordsArePlacedFirstFilledAroundAndReported) {
+  UseThreeLetterWords({"ORA", "ERA", "ARE", "ORE"});
+  PutRows({"...", "***", "..."});
+  port.answers = {MessageAnswer::Ok};
+  RunAnswering([](CompleteFillChoice& question) {
+    question.SetThemeText("Osa\tOrsa minore\n");
+    question.accept();
+  });
+  ASSERT_EQ(port.shown.size(), 1u);
+  EXPECT_NE(port.shown[0].text.find("; Parole a tema: 1 di 1 sistemate: OSA "), std::string::npos)
+      << port.shown[0].text;
+  const FillRows filled = GridFillRows(program);
+  const int row = filled[0] == "OSA" ? 1 : 3;
+  EXPECT_TRUE(filled[0] == "OSA" || filled[2] == "OSA") << filled[0] << " " << filled[2];
+  EXPECT_EQ(filled[row == 1 ? 2 : 0].find('.'), std::string::npos);
+  EXPECT_EQ(program.Definitions(1, row, Across), "Orsa minore");
+  EXPECT_TRUE(program.Modified);
+}
+
+// A list that cannot be used is said before anything is done; words that
+// fit nowhere are named, and the fill goes on without them only when asked.
+TEST_F(CompleteFillQuestionTest, ABadListOrAWordThatFitsNowhereIsSaidAndChangesNothingUnlessAccepted) {
+  struct Case {
+    const char* name;
+    QString list;
+    std::vector<MessageAnswer> answers;
+    std::string said;
+    bool filled;
+  };
+  const std::vector<Case> cases = {
+      {"a word twice", "Osa\nosa\n", {},
+       "Le parole a tema non vanno bene:\rriga 2: «osa» è già alla riga 1. Lo schema resta com'era.", false},
+      {"a character no cell holds", "Ω\n", {}, "Le parole a tema non vanno bene:\rriga 1: «Ω» ha caratteri", false},
+      {"more letters than cells", "Osa\nEro\nAmo\nIra\n", {},
+       "Le parole a tema non vanno bene:\rle parole a tema hanno 12 lettere, lo schema solo 9 caselle bianche",
+       false},
+      {"too long, Annulla", "Roma\nOsa\n", {MessageAnswer::Cancel},
+       "Non entrano nello schema:\rROMA (troppo lunga per ogni spazio dello schema)\rRiempire lo schema con le "
+       "altre 1?",
+       false},
+      {"too long, OK", "Roma\nOsa\n", {MessageAnswer::Ok, MessageAnswer::Ok}, "Non entrano nello schema:", true},
+  };
+  for (const Case& c : cases) {
+    PutRows({"...", "***", "...", "***", "..."});
+    UseThreeLetterWords({"ORA", "ERA", "ARE", "ORE"});
+    const auto before = program.LayoutLines;
+    port.shown.clear();
+    port.answers = {c.answers.begin(), c.answers.end()};
+    RunAnswering([&](CompleteFillChoice& question) {
+      question.SetThemeText(c.list);
+      question.accept();
+    });
+    ASSERT_FALSE(port.shown.empty()) << c.name;
+    EXPECT_EQ(port.shown[0].text.find(c.said), 0u) << c.name << ": " << port.shown[0].text;
+    EXPECT_EQ(program.LayoutLines != before, c.filled) << c.name;
+    EXPECT_EQ(program.Modified, c.filled) << c.name;
+    if (c.filled) {
+      ASSERT_EQ(port.shown.size(), 2u) << c.name;
+      EXPECT_NE(port.shown[1].text.find("Parole a tema: 1 di 2 sistemate: OSA"), std::string::npos)
+          << c.name << ": " << port.shown[1].text;
+    }
   }
 }
 

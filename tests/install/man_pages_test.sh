@@ -28,8 +28,9 @@ page_commands=$(sed -n '/^\.SH COMANDI/,/^\.SH /p' "$man_dir/cruciverba.6" |
 diff -u <(echo "$help_commands") <(echo "$page_commands") ||
   fail "cruciverba(6) and cruciverba help list different commands (- help, + page)"
 
-# Each subcommand's usage words appear in its paragraph of the page.
-rendered=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$man_dir/cruciverba.6" 2>/dev/null | sed 's/\x08.//g')
+# Each subcommand's usage words appear in its paragraph of the page, rendered
+# wide enough that the longest usage (riempi's) stays on one line.
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=300 man -E UTF-8 -l "$man_dir/cruciverba.6" 2>/dev/null | sed 's/\x08.//g')
 for command in $help_commands; do
   [[ $command == help ]] && continue
   usage=$("$tool" help "$command" | sed -n 's/^Uso: //p')
