@@ -242,8 +242,8 @@ bool IsPrefixAlone(std::string_view word, const WordEvidence& evidence) {
          evidence.OnlyFrom({Fact::Dictionary, Fact::Headword, Fact::Expansion});
 }
 
-bool IsOnlyTheSpellingDictionarys(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
-  return !evidence.IsRead() && evidence.OnlyFrom({Fact::Expansion, Fact::Headword}) &&
+bool IsOnlyTheExpansions(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
+  return !evidence.IsRead() && evidence.OnlyFrom({Fact::Expansion}) &&
          !evidence.LemmaWellAttested() && !evidence.LemmaHas(Fact::NounStem) && !verbs.IsInfinitiveWithSi(word);
 }
 
@@ -356,7 +356,7 @@ namespace {
 VocabTier TierFromSources(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs) {
   if (IsNeverAWord(word, evidence, verbs) || IsUnusedTruncatedInfinitive(word, evidence, verbs) ||
       IsShortWordOnlyTheExpansionKnows(word, evidence, verbs) || IsElidedStem(word, evidence) ||
-      IsPrefixAlone(word, evidence) || IsOnlyTheSpellingDictionarys(word, evidence, verbs)) {
+      IsPrefixAlone(word, evidence) || IsOnlyTheExpansions(word, evidence, verbs)) {
     return VocabTier::Rare;
   }
   if (IsFormWithPronoun(word, evidence, verbs) && !IsCommonVerbWithPronoun(evidence)) {

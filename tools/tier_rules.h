@@ -85,11 +85,12 @@ bool IsElidedStem(std::string_view word, const WordEvidence& evidence);
 // at least PrefixWordCount longer words.
 inline constexpr int PrefixWordCount = 20;
 bool IsPrefixAlone(std::string_view word, const WordEvidence& evidence);
-// SESSARE, TORON, OIDEO: only the spelling dictionary knows the word (as a
-// headword or a form of its expansion), and no lemma vouches for it: not a
-// well attested one, nor a headword with a noun's plural (ETTAGONI,
-// SOLENOIDI stay), nor a verb of the lexicon with -SI (LAVARSI).
-bool IsOnlyTheSpellingDictionarys(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
+// VESTALINI, TROTTASCE: a form only the spelling dictionary's expansion
+// knows, that no lemma vouches for: not a well attested one, nor a headword
+// with a noun's plural (ETTAGONI, SOLENOIDI stay), nor a verb of the lexicon
+// with -SI (LAVARSI). Its headwords stay: the fill needs their short words,
+// and they are read one by one instead.
+bool IsOnlyTheExpansions(std::string_view word, const WordEvidence& evidence, const VerbBases& verbs);
 // RATTRAPPISTE, RINCRESCESTE: the second person plural of the remote past,
 // which is also that of the imperfect subjunctive, of a verb off the
 // frequency list, and no other kind of word.

@@ -130,9 +130,8 @@ TEST(TierRulesTest, ShortWordsOnlyTheExpansionKnowsAreRareAndShortLemmasCommon) 
       {"UDE", {F::Expansion}, T::Rare},
       {"SPI", {F::Expansion}, T::Rare},
       {"TOMBI", {F::Expansion}, T::Rare},
-      // Only the spelling dictionary knows these, as a headword or a form.
-      {"CARIE", {F::Expansion, F::Headword}, T::Rare},
-      {"TOMBINO", {F::Expansion}, T::Rare},
+      {"CARIE", {F::Expansion, F::Headword}, T::Inflection},  // the dictionary itself knows it
+      {"TOMBINO", {F::Expansion}, T::Rare},  // only its expansion does
       {"LAVAI", {F::Expansion, F::RareFiniteForm}, T::Inflection},
       {"AIA", {F::Expansion, F::NounOrAdjectiveLemma, F::NounOrAdjective}, T::Common},
       {"BIRO", {F::NounOrAdjectiveLemma}, T::Common},
@@ -276,14 +275,16 @@ TEST(TierRulesTest, GuessesOfNoWordAreRareUntilRead) {
       {"PEDO", {F::Headword, F::Expansion}, T::Rare, 0, D::None, {}, 0, R::Unread, 60},
       {"ALBA", {F::Dictionary, F::Thesaurus}, T::Common, 0, D::None, {}, 0, R::Unread, 45},
       {"ULNA", {F::Dictionary}, T::Common, 0, D::None, {}, 0, R::Unread, PrefixWordCount - 1},
-      // What only the spelling dictionary knows, unless a lemma vouches for it.
-      {"SESSARE", {F::Headword, F::Expansion}, T::Rare},
-      {"TORON", {F::Headword, F::Expansion}, T::Rare},
+      // What only the expansion knows, unless a lemma vouches for it.
+      {"VESTALINI", {F::Expansion}, T::Rare},
+      {"TROTTASCE", {F::Expansion}, T::Rare},
+      {"SESSARE", {F::Headword, F::Expansion}, T::Inflection},  // a headword: left to the reading
       {"SOLENOIDI", {F::Expansion}, T::Inflection, 0, D::NounOrAdjectiveForm, {F::Headword, F::NounStem}},
       {"CLASSISTICHE", {F::Expansion}, T::Inflection, 0, D::NounOrAdjectiveForm, {F::Dictionary}},
       // A reading decides over every guess.
       {"TANT", {F::NounOrAdjectiveLemma}, T::Common, 0, D::None, {}, 0, R::Good, 0, true},
-      {"CARIE", {F::Expansion, F::Headword}, T::Inflection, 0, D::None, {}, 0, R::Known},
+      {"TROTTASCE", {F::Expansion}, T::Inflection, 0, D::None, {}, 0, R::Known},
+      {"SESSARE", {F::Headword, F::Expansion}, T::Rare, 0, D::None, {}, 0, R::NoWord},
       {"IDEO", {F::Dictionary}, T::Rare, 0, D::None, {}, 0, R::NoWord, 45},
       {"CASSO", {F::Dictionary, F::Thesaurus}, T::Rare, 0, D::None, {}, 0, R::Vulgar},
       {"GERANIACEA", {F::Dictionary, F::NounOrAdjective}, T::Rare, 0, D::None, {}, 0, R::Obscure},
