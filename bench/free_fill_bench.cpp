@@ -26,31 +26,12 @@
 #include "model/fill/free_fill.h"
 #include "model/grid/program.h"
 #include "model/vocabulary/vocabulary.h"
+#include "extended_vocabulary.h"
 #include "printing_port.h"
 
 namespace {
 
 using namespace crossword;
-
-struct Vocabulary {
-  std::unique_ptr<FillIndex> index;
-  std::unique_ptr<FillWordScores> scores;
-};
-
-const Vocabulary& Extended() {
-  static const Vocabulary vocabulary = [] {
-    PrintingPort port;
-    Program program{ProgramKind::Editor, port};
-    program.VocabFile = GENERATED_VOCABULARY;
-    LoadVocabIndex(program);
-    program.VocabularyLevel = VocabLevel::Extended;
-    Vocabulary made;
-    made.index = std::make_unique<FillIndex>(BuildFillIndex(program));
-    made.scores = std::make_unique<FillWordScores>(program);
-    return made;
-  }();
-  return vocabulary;
-}
 
 std::chrono::steady_clock::duration TimeLimit() {
   const char* seconds = std::getenv("FREE_FILL_SECONDS");
@@ -85,7 +66,7 @@ void SetTierCounters(benchmark::State& state, const std::array<double, VocabTier
 }
 
 void Free(benchmark::State& state, int cols, int rows) {
-  const Vocabulary& vocabulary = Extended();
+  const ExtendedVocabulary& vocabulary = Extended();
   static std::uint64_t nextSeed = 1;
   const FillRows empty(rows, std::string(cols, '.'));
   FreeFillOptions options;
@@ -132,7 +113,7 @@ void Free(benchmark::State& state, int cols, int rows) {
 }
 
 void Model(benchmark::State& state, TemplateModel model) {
-  const Vocabulary& vocabulary = Extended();
+  const ExtendedVocabulary& vocabulary = Extended();
   static std::uint64_t nextSeed = 1;
   FillOptions options;
   options.timeLimit = TimeLimit();

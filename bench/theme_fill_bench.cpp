@@ -25,6 +25,7 @@
 #include "model/fill/theme_placement.h"
 #include "model/grid/program.h"
 #include "model/vocabulary/vocabulary.h"
+#include "extended_vocabulary.h"
 #include "printing_port.h"
 
 namespace {
@@ -43,26 +44,6 @@ const std::vector<std::string>& Names() {
       "PONTEVECCHIO",  "SANGIMIGNANO",   "GRANPARADISO",    "EMILIAROMAGNA",   "ISOLADELLELBA", "MONTEPULCIANO",
       "CALTANISSETTA", "FONTANADITREVI", "REGGIOCALABRIA",  "CASTELGANDOLFO",  "VALLEDEITEMPLI", "PIAZZADELPOPOLO"};
   return names;
-}
-
-struct Vocabulary {
-  std::unique_ptr<FillIndex> index;
-  std::unique_ptr<FillWordScores> scores;
-};
-
-const Vocabulary& Extended() {
-  static const Vocabulary vocabulary = [] {
-    PrintingPort port;
-    Program program{ProgramKind::Editor, port};
-    program.VocabFile = GENERATED_VOCABULARY;
-    LoadVocabIndex(program);
-    program.VocabularyLevel = VocabLevel::Extended;
-    Vocabulary made;
-    made.index = std::make_unique<FillIndex>(BuildFillIndex(program));
-    made.scores = std::make_unique<FillWordScores>(program);
-    return made;
-  }();
-  return vocabulary;
 }
 
 // Five to eight names a grid can hold: on a model, one for each of as many
@@ -97,7 +78,7 @@ std::vector<ThemeWord> Theme(const FillRows& rows, bool freeBlacks, std::uint64_
 }
 
 void Themed(benchmark::State& state, FillRows rows, bool freeBlacks) {
-  const Vocabulary& vocabulary = Extended();
+  const ExtendedVocabulary& vocabulary = Extended();
   static std::uint64_t nextSeed = 1;
   ThemeFillOptions options;
   const char* seconds = std::getenv("THEME_FILL_SECONDS");
