@@ -205,6 +205,22 @@ class EndedFromOutside(Faults):
         data = os.path.join(self.work, "dati")
         return {"XDG_DATA_HOME": data}, os.path.join(data, "cruciverba", "recupero")
 
+    def solver_typing_cane(self, env):
+        """Dipanero started with `env`, the CANE crossword opened in it and
+        CANE typed as 1 across; the solver and the crossword's path."""
+        path = os.path.join(self.work, "cane.tvg")
+        write(path, CANE)
+        solver = self.start_with(DIPANERO, env)
+        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
+        self.wait_opened(solver, path)
+        _, top, _, _ = self.desktop().geometry(solver.main)
+        left, top, size = desk.wait_for("the grid drawn",
+                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
+        # The first cell above its diagonal, where the pointer names 1 across.
+        self.desktop().click(left + size * 3 // 4, top + size // 4)
+        self.desktop().type("cane")
+        return solver, path
+
     def test_a_changed_crossword_survives_sigterm_and_comes_back_at_the_next_start(self):
         env, recovery = self.data_env()
         path = os.path.join(self.work, "cane.tvg")
@@ -232,17 +248,7 @@ class EndedFromOutside(Faults):
 
     def test_the_solver_keeps_the_answers_typed_when_the_session_hangs_up(self):
         env, recovery = self.data_env()
-        path = os.path.join(self.work, "cane.tvg")
-        write(path, CANE)
-        solver = self.start_with(DIPANERO, env)
-        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
-        self.wait_opened(solver, path)
-        _, top, _, _ = self.desktop().geometry(solver.main)
-        left, top, size = desk.wait_for("the grid drawn",
-                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
-        # The first cell above its diagonal, where the pointer names 1 across.
-        self.desktop().click(left + size * 3 // 4, top + size // 4)
-        self.desktop().type("cane")
+        solver, path = self.solver_typing_cane(env)
         desk.wait_for("the answers in the scratch copy",
                       lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))
         solver.end_with(signal.SIGHUP)
@@ -304,16 +310,7 @@ class EndedFromOutside(Faults):
 
     def test_the_solver_keeps_the_answers_typed_through_a_sigkill(self):
         env, recovery = self.data_env()
-        path = os.path.join(self.work, "cane.tvg")
-        write(path, CANE)
-        solver = self.start_with(DIPANERO, env)
-        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
-        self.wait_opened(solver, path)
-        _, top, _, _ = self.desktop().geometry(solver.main)
-        left, top, size = desk.wait_for("the grid drawn",
-                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
-        self.desktop().click(left + size * 3 // 4, top + size // 4)
-        self.desktop().type("cane")
+        solver, path = self.solver_typing_cane(env)
         copies = os.path.join(recovery, "dipanero-*.tvg")
         desk.wait_for("the recovery copy", lambda: glob.glob(copies) and
                       stored_row("CCAANNEE") in read(glob.glob(copies)[0]))
@@ -332,16 +329,7 @@ class EndedFromOutside(Faults):
 
     def test_a_saved_crossword_is_not_kept(self):
         env, recovery = self.data_env()
-        path = os.path.join(self.work, "cane.tvg")
-        write(path, CANE)
-        solver = self.start_with(DIPANERO, env)
-        self.open_with_dialog(solver, path, test_flows.OPEN_SOLVER)
-        self.wait_opened(solver, path)
-        _, top, _, _ = self.desktop().geometry(solver.main)
-        left, top, size = desk.wait_for("the grid drawn",
-                                        lambda: find_grid(self.desktop().capture(), top + 60, 4, 3))
-        self.desktop().click(left + size * 3 // 4, top + size // 4)
-        self.desktop().type("cane")
+        solver, path = self.solver_typing_cane(env)
         desk.wait_for("the answers in the scratch copy",
                       lambda: stored_row("CCAANNEE") in read(solver.scratch_file()))
         self.desktop().key("ctrl+s")
